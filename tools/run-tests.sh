@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Usage: run-tests.sh PRESET
+# Runs the test programs of build/PRESET, each split over all cores. A process for each core rather
+# than for each test saves minutes under the sanitizers. Only a part that fails shows its output.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/../build/$1"
+
+run_part() {
+  local log="test-logs/$1.$2.log"
+  GTEST_SHARD_INDEX=$2 timeout 600 "./$1" --gtest_brief=1 >"$log" 2>&1 && return
+  echo "FAILED with status $?: $1, part $2"
+  cat "$log"
+  return 1
+}
+export -f run_part
+
+GTEST_TOTAL_SHARDS=$(nproc)
+export GTEST_TOTAL_SHARDS
+rm -rf test-logs
+mkdir test-logs
+
+for program in game_tests engine_tests; do
+  seq -f "$program %g" 0 $((GTEST_TOTAL_SHARDS - 1))
+done | xargs -L 1 -P "$GTEST_TOTAL_SHARDS" bash -c 'run_part "$@"' -
+
+awk '/^\[  PASSED  \]/ { passed += $4 } END { print passed " tests passed." }' test-logs/*.log

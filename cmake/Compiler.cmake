@@ -1,0 +1,27 @@
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fno-math-errno)
+# Vectors start at zero, and quaternions as no rotation.
+add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_PURE)
+
+find_program(CCACHE ccache)
+if(CCACHE)
+  # These settings let the cache serve precompiled headers, and every checkout on the machine.
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} base_dir=${PROJECT_SOURCE_DIR} hash_dir=false
+      sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime)
+  add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
+set(COMMON_HEADERS <algorithm> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory>
+    <optional> <ranges> <span> <string> <unordered_map> <variant> <vector> <fmt/format.h>
+    <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
+# Every source file under the given folders.
+function(sources_under result)
+  list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  set(${result} ${sources} PARENT_SCOPE)
+endfunction()

@@ -1,0 +1,7 @@
+#include "Engine/Scene/ComponentRegistry.h"
+
+namespace Engine {
+
+void ComponentRegistry::AddEngineComponents() {}
+
+}  // namespace Engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Engine/Core/Event.h"
+#include "Engine/Core/System.h"
+#include "Engine/Rendering/Lighting.h"
+#include "Engine/Rendering/Texture.h"
+
+namespace Engine {
+
+class Camera;
+class Drawable;
+class Painter;
+class Pipeline;
+class Surface;
+
+/// What the last drawn frame cost, before back faces are dropped.
+struct FrameStatistics {
+  int DrawCalls = 0;
+  int Triangles = 0;
+};
+
+/// Draws the world at `Application::ScreenSize`. Until a frame is asked for it only keeps a list of
+/// what there is to draw: no graphics device is opened, and drawing never changes the game.
+class Renderer final : public System {
+ public:
+  static constexpr int MaxAntiAliasing = 8;
+
+  static Renderer& Get() { return GetSystem<Renderer>(); }
+
+  Renderer();
+  ~Renderer() override;
+
+  /// Draws on this surface, which must outlive the world. Without one, the first frame opens its
+  /// own off screen. Throws once a frame has been drawn.
+  void Attach(Surface& target);
+
+  /// Draws a frame and presents it.
+  void Draw();
+  /// Draws a frame and reads it back.
+  Bitmap Capture();
+
+  /// Samples for each pixel, limited to 0..8; a device with fewer uses as many as it has.
+  int AntiAliasing() const { return antiAliasing; }
+  void SetAntiAliasing(int samples);
+
+  /// Null when none is enabled.
+  Camera* ActiveCamera() const { return cameras.empty() ? nullptr : cameras.back(); }
+  const FrameStatistics& Statistics() const { return statistics; }
+
+  Lighting Light;
+
+  /// After everything else in the world. The painter takes world positions, and tests depth.
+  Event<Painter&, const Camera&> DrawWorldOverlay;
+  /// Over the finished picture of the world. The painter takes pixels from the bottom left.
+  Event<Painter&> DrawScreenOverlay;
+  /// Last, with the frame still bound, for a library that calls OpenGL by itself.
+  Event<> DrawFinished;
+
+ private:
+  friend class Camera;
+  friend class Drawable;
+
+  void Add(Drawable& drawable);
+  void Remove(Drawable& drawable);
+  void Compose();
+
+  std::vector<Camera*> cameras;
+  std::vector<Drawable*> drawables;
+  bool sceneryChanged = false;
+  int antiAliasing = 4;
+  FrameStatistics statistics;
+
+  std::unique_ptr<Surface> ownSurface;
+  Surface* surface = nullptr;
+  std::unique_ptr<Pipeline> pipeline;
+};
+
+}  // namespace Engine

@@ -1,0 +1,106 @@
+#include "Engine/Platform/Preferences.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <system_error>
+#include <utility>
+
+#include "Engine/Core/Application.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Platform/Device.h"
+
+namespace Engine {
+namespace {
+
+/// Anything but a JSON object when the file cannot be read.
+nlohmann::json ReadStoreFile(const std::filesystem::path& file) {
+  std::error_code ignored;
+  if (!std::filesystem::is_regular_file(file, ignored)) return nullptr;
+  try {
+    return nlohmann::json::parse(std::ifstream(file, std::ios::binary));
+  } catch (const std::exception&) {
+    return nullptr;
+  }
+}
+
+void MoveStoreFileAside(const std::filesystem::path& file) {
+  std::filesystem::path aside;
+  for (int number = 1; aside.empty() || std::filesystem::exists(aside); ++number) {
+    aside = file.parent_path() / fmt::format("preferences.unreadable-{}.json", number);
+  }
+  std::filesystem::rename(file, aside);
+  Log::Warning("The preferences could not be read, and are kept as " + aside.string());
+}
+
+}  // namespace
+
+Preferences::Preferences() {
+  const std::filesystem::path& folder = Application::Get().DataFolder;
+  if (folder.empty()) return;
+  file = folder / "preferences.json";
+  Load();
+}
+
+void Preferences::Load() {
+  std::error_code ignored;
+  if (!std::filesystem::exists(file, ignored)) return;
+
+  const nlohmann::json stored = ReadStoreFile(file);
+  if (stored.is_object()) {
+    for (const auto& [key, value] : stored.items()) {
+      if (value.is_string()) texts[key] = value.get<std::string>();
+    }
+  }
+  fileUnread = !stored.is_object() || stored.size() != texts.size();
+  // Whatever could be read goes straight into a sound file. A failure is retried by the next flush.
+  if (fileUnread) static_cast<void>(Flush());
+}
+
+std::optional<std::string> Preferences::Find(std::string_view key) const {
+  const auto found = texts.find(key);
+  return found == texts.end() ? std::nullopt : std::optional(found->second);
+}
+
+void Preferences::Set(std::string_view key, std::string text) {
+  texts[std::string(key)] = std::move(text);
+}
+
+void Preferences::Delete(std::string_view key) { texts.erase(std::string(key)); }
+
+void Preferences::Clear() { texts.clear(); }
+
+void Preferences::KeepAside(std::string_view key) {
+  const std::optional<std::string> text = Find(key);
+  if (!text) return;
+  for (int number = 1;; ++number) {
+    const auto kept = texts.try_emplace(fmt::format("{}.unreadable-{}", key, number), *text).first;
+    if (kept->second == *text) return;
+  }
+}
+
+bool Preferences::Flush() {
+  try {
+    Write();
+    failureReported = false;
+    return true;
+  } catch (const std::runtime_error& failure) {
+    if (!std::exchange(failureReported, true)) {
+      Log::Error(fmt::format("Cannot save the progress: {}", failure.what()));
+    }
+    return false;
+  }
+}
+
+void Preferences::Write() {
+  if (file.empty()) throw std::runtime_error("there is no data folder");
+  if (fileUnread) MoveStoreFileAside(file);
+  fileUnread = false;
+
+  const auto replaceBadBytes = nlohmann::json::error_handler_t::replace;
+  Device::ReplaceFile(file, nlohmann::json(texts).dump(2, ' ', false, replaceBadBytes) + '\n');
+}
+
+}  // namespace Engine

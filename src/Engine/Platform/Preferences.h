@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Engine/Core/System.h"
+
+namespace Engine {
+
+/// Texts under keys, kept between runs in "preferences.json" in the data folder. The file is read
+/// when the store is first used. One that cannot be read is renamed, never overwritten.
+class Preferences final : public System {
+ public:
+  static Preferences& Get() { return GetSystem<Preferences>(); }
+  Preferences();
+
+  std::optional<std::string> Find(std::string_view key) const;
+
+  /// Changes stay in memory until the next `Flush`.
+  void Set(std::string_view key, std::string text);
+  void Delete(std::string_view key);
+  void Clear();
+
+  /// For a text that its owner cannot make sense of and will soon replace: copies it to a free key,
+  /// such as "Player.unreadable-1", unless an earlier call has kept the same text.
+  void KeepAside(std::string_view key);
+
+  /// Writes the whole store, so that a kill or a full disk at any moment leaves the old state or
+  /// the new. False when it could not; the reason is logged as an error once, not on every retry.
+  [[nodiscard]] bool Flush();
+
+ private:
+  void Load();
+  void Write();
+
+  std::filesystem::path file;
+  std::map<std::string, std::string, std::less<>> texts;
+  /// The file holds something that is not in `texts`, and must be moved away before any write.
+  bool fileUnread = false;
+  bool failureReported = false;
+};
+
+}  // namespace Engine

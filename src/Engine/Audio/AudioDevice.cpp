@@ -1,0 +1,110 @@
+#include "Engine/Audio/AudioDevice.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+
+bool IsVoiceBusy(ALuint source) {
+  ALint state = AL_STOPPED;
+  alGetSourcei(source, AL_SOURCE_STATE, &state);
+  return state == AL_PLAYING;
+}
+
+}  // namespace
+
+std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
+  // The limiter keeps a firefight from clipping. Nothing here has a place, so nothing needs HRTF.
+  const std::array<ALCint, 5> attributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE,
+                                         0};
+  return Open(alcOpenDevice(nullptr), attributes.data());
+}
+
+std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate) {
+  // clang-format off
+  const std::array<ALCint, 9> attributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
+                                         ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
+                                         ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                                         ALC_FREQUENCY, sampleRate, 0};
+  // clang-format on
+  return Open(alcLoopbackOpenDeviceSOFT(nullptr), attributes.data());
+}
+
+std::unique_ptr<AudioDevice> AudioDevice::Open(ALCdevice* device, const ALCint* attributes) {
+  if (!device) return nullptr;
+  ALCcontext* context = alcCreateContext(device, attributes);
+  if (!context) {
+    alcCloseDevice(device);
+    return nullptr;
+  }
+  return std::unique_ptr<AudioDevice>(new AudioDevice(device, context));
+}
+
+AudioDevice::AudioDevice(ALCdevice* device, ALCcontext* context) : device(device), context(context) {
+  alcMakeContextCurrent(context);
+  for (Voice& voice : voices) alGenSources(1, &voice.source);
+}
+
+AudioDevice::~AudioDevice() {
+  for (const Voice& voice : voices) alDeleteSources(1, &voice.source);
+  for (const auto& [name, buffer] : buffers) alDeleteBuffers(1, &buffer);
+  alcMakeContextCurrent(nullptr);
+  alcDestroyContext(context);
+  alcCloseDevice(device);
+}
+
+AudioDevice::Ticket AudioDevice::Play(const AudioClip& clip, float volume, float pitch, bool loop) {
+  const auto voice = std::ranges::find_if_not(voices, IsVoiceBusy, &Voice::source);
+  if (voice == voices.end()) return 0;
+  voice->ticket = ++lastTicket;
+  alSourcei(voice->source, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
+  Adjust(voice->ticket, volume, pitch, loop);
+  alSourcePlay(voice->source);
+  return voice->ticket;
+}
+
+void AudioDevice::Adjust(Ticket ticket, float volume, float pitch, bool loop) {
+  const Voice* voice = VoiceOf(ticket);
+  if (!voice) return;
+  alSourcef(voice->source, AL_GAIN, volume);
+  alSourcef(voice->source, AL_PITCH, pitch);
+  alSourcei(voice->source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+}
+
+void AudioDevice::Stop(Ticket ticket) {
+  if (const Voice* voice = VoiceOf(ticket)) alSourceStop(voice->source);
+}
+
+void AudioDevice::SetGain(float gain) { alListenerf(AL_GAIN, gain); }
+
+void AudioDevice::SetPaused(bool paused) {
+  if (paused) {
+    alcDevicePauseSOFT(device);
+  } else {
+    alcDeviceResumeSOFT(device);
+  }
+}
+
+void AudioDevice::Render(std::span<float> samples) {
+  alcRenderSamplesSOFT(device, samples.data(), static_cast<ALCsizei>(samples.size() / 2));
+}
+
+const AudioDevice::Voice* AudioDevice::VoiceOf(Ticket ticket) const {
+  const auto voice = std::ranges::find(voices, ticket, &Voice::ticket);
+  return ticket == 0 || voice == voices.end() ? nullptr : &*voice;
+}
+
+ALuint AudioDevice::BufferOf(const AudioClip& clip) {
+  ALuint& buffer = buffers[clip.Name()];
+  if (buffer != 0) return buffer;
+  const auto samples = clip.ReadSamples();
+  alGenBuffers(1, &buffer);
+  alBufferData(buffer, clip.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+               static_cast<ALsizei>(std::span(samples).size_bytes()), clip.SampleRate());
+  return buffer;
+}
+
+}  // namespace Engine

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace Utils::EngineUtils::Saves {
+
+/// A text is no JSON, or does not fit the record that it is read into.
+class JsonError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+/// A JSON tree. Members keep their order.
+struct JsonValue {
+  using Array = std::vector<JsonValue>;
+  using Object = std::vector<std::pair<std::string, JsonValue>>;
+
+  /// Deeper texts are refused, so that no stored text can exhaust the stack.
+  static constexpr int MaxDepth = 64;
+
+  static JsonValue Parse(std::string_view text);
+  /// The number with the float's shortest digits: 0.1, not 0.10000000149. It must be finite.
+  static JsonValue FromFloat(float number);
+
+  /// Compact: no blanks, no line breaks.
+  std::string ToText() const;
+
+  bool IsNull() const { return std::holds_alternative<std::monostate>(Value); }
+
+  /// Each throws a `JsonError` for a value of another kind, or one that does not fit.
+  bool AsBool() const;
+  int AsInt() const;
+  float AsFloat() const;
+  const std::string& AsText() const;
+  const Array& AsArray() const;
+  const Object& AsObject() const;
+
+  /// The member of exactly this name, else the first that differs only in case, else null.
+  const JsonValue* Find(std::string_view name) const;
+
+  std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object> Value;
+};
+
+}  // namespace Utils::EngineUtils::Saves

@@ -1,0 +1,51 @@
+#include "Utils/EngineUtils/Saves/PreferencesSaves.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <utility>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Platform/Preferences.h"
+
+namespace Utils::EngineUtils::Saves {
+
+using namespace Engine;
+
+Task<bool> PreferencesSaves::CreateRecord(std::string key, std::string json) {
+  Preferences::Get().Set(key, std::move(json));
+  co_return Preferences::Get().Flush();
+}
+
+Task<bool> PreferencesSaves::ReadRecord(std::string key, RecordReader reader) {
+  const auto text = Preferences::Get().Find(key);
+  Log::Warning(fmt::format("Loaded {}:\n {}", key, text.value_or("")));
+  try {
+    if (!text) throw JsonError("nothing is stored");
+    const JsonValue json = JsonValue::Parse(*text);
+    if (json.IsNull()) co_return false;
+    reader(json);
+    co_return true;
+  } catch (const std::exception& failure) {
+    Log::Warning(fmt::format("Cannot read {}: {}", key, failure.what()));
+    if (text) Preferences::Get().KeepAside(key);
+    co_return false;
+  }
+}
+
+Task<bool> PreferencesSaves::UpdateRecord(std::string key, std::string json) {
+  Log::Warning(fmt::format("Saved {}:\n {}", key, json));
+  return CreateRecord(std::move(key), std::move(json));
+}
+
+Task<bool> PreferencesSaves::Delete(std::string key) {
+  Preferences::Get().Delete(key);
+  co_return Preferences::Get().Flush();
+}
+
+Task<bool> PreferencesSaves::Clear() {
+  Preferences::Get().Clear();
+  co_return Preferences::Get().Flush();
+}
+
+}  // namespace Utils::EngineUtils::Saves

@@ -1,0 +1,114 @@
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Engine/Platform/Preferences.h"
+#include "Support/EngineTest.h"
+#include "Utils/EngineUtils/Saves/DateTime.h"
+#include "Utils/EngineUtils/Saves/PreferencesSaves.h"
+#include "Utils/EngineUtils/Serialization/UDictionary.h"
+#include "Utils/ReactiveProperty/Reactive.h"
+
+namespace SaveSamples {
+
+using namespace Utils::EngineUtils::Saves;
+using Engine::Preferences;
+using testing::ElementsAre;
+using testing::Key;
+using testing::Pair;
+using Utils::EngineUtils::Serialization::UDictionary;
+
+struct Trophy {
+  void DescribeSaved(SavedMembers& members) { members.Member("Amount", Amount); }
+  int Amount = 0;
+};
+
+struct Profile {
+  void DescribeSaved(SavedMembers& members) {
+    members.Member("Name", Name);
+    members.Required("items", Trophies);
+    members.Member("Stages", Stages);
+    members.Member("Volume", Volume);
+  }
+  std::optional<std::string> Name;
+  UDictionary<std::string, std::shared_ptr<Trophy>> Trophies;
+  UDictionary<int, bool> Stages{{0, true}, {1, false}};
+  Utils::ReactiveProperty::Reactive<float> Volume{1};
+};
+
+class SavesTest : public EngineTest {
+ protected:
+  std::shared_ptr<Profile> Read() { return saves.Read("Player", fallback).Result(); }
+  std::shared_ptr<Profile> ReadText(const std::string& text) {
+    Preferences::Get().Set("Player", text);
+    return Read();
+  }
+
+  PreferencesSaves saves;
+  const std::shared_ptr<Profile> fallback = std::make_shared<Profile>();
+};
+
+TEST_F(SavesTest, ARecordIsStoredCompactlyInTheOrderOfItsMembersAndReadBack) {
+  Profile profile;
+  profile.Trophies.Set("Gem", std::make_shared<Trophy>(Trophy{7}));
+  profile.Volume.SetValue(0.1F);
+  EXPECT_TRUE(saves.Update("Player", profile).Result());
+
+  const std::string text = R"({"Name":null,"items":{"Gem":{"Amount":7}},)"
+                           R"("Stages":{"0":true,"1":false},"Volume":{"value":0.1,"Value":0.1}})";
+  EXPECT_EQ(Preferences().Find("Player"), text) << "as the next launch finds it";
+  EXPECT_EQ(Serialize(Read()), text);
+  EXPECT_THAT(warnings, ElementsAre("Saved Player:\n " + text, "Loaded Player:\n " + text));
+  EXPECT_EQ(Serialize(1.F), "1.0");
+}
+
+TEST_F(SavesTest, ReadingFillsWhatTheConstructorMadeAndLeavesNoEmptyPointer) {
+  const auto profile = ReadText(R"({"NAME":"Ann","Extra":[1],"Stages":{"2":true,"1":true},
+      "items":{"Lost":null,"Gem":{"amount":1,"Amount":3.0}},"Volume":null})");
+  ASSERT_NE(profile, fallback);
+  EXPECT_EQ(profile->Name, "Ann");
+  EXPECT_THAT(profile->Stages, ElementsAre(Pair(0, true), Pair(1, true), Pair(2, true)));
+  EXPECT_THAT(profile->Trophies, ElementsAre(Key("Gem")));
+  EXPECT_EQ(profile->Trophies.At("Gem")->Amount, 3);
+  EXPECT_EQ(profile->Volume.Value(), 1);
+}
+
+TEST_F(SavesTest, NoRecordAndANullRecordGiveTheDefaultWithNothingToKeep) {
+  EXPECT_EQ(Read(), fallback);
+  EXPECT_EQ(warnings.size(), 2U);
+  EXPECT_EQ(ReadText("null"), fallback);
+  EXPECT_EQ(warnings.size(), 3U);
+  EXPECT_FALSE(Preferences::Get().Find("Player.unreadable-1"));
+}
+
+TEST_F(SavesTest, AnUnreadableRecordGivesTheDefaultAndOutlivesTheNextSave) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  for (const std::string& text : std::vector<std::string>{
+           "", R"({"items":{"Gem":{"Am)", "\x01\x02", "[]", "7", "{}", R"({"items":null})",
+           R"({"items":[]})", R"({"items":{},"Name":5})", R"({"items":{},"Stages":{"x":true}})",
+           R"({"items":{},"Volume":{"Value":1}})", R"({"items":{},"Volume":{"value":1e300}})",
+           R"({"items":{"Gem":{"Amount":2147483648}}})", R"({"items":{"Gem":{"Amount":1e999}}})",
+           R"({"items":{"Gem":{"Amount":0.5}}})", R"({"items":{"Gem":{"Amount":null}}})",
+           R"({"a":)" + deep + R"(,"items":{}})"}) {
+    SCOPED_TRACE(text.substr(0, 60));
+    EXPECT_TRUE(saves.Clear().Result());
+    EXPECT_EQ(ReadText(text), fallback);
+    EXPECT_TRUE(saves.Update("Player", fallback).Result());
+    EXPECT_TRUE(Preferences().Find("Player.unreadable-1") == text);
+  }
+}
+
+TEST_F(SavesTest, ARecordThatCannotBeWrittenLeavesTheStoredOneAlone) {
+  EXPECT_TRUE(saves.Create("Player", Trophy{1}).Result());
+  EXPECT_THROW(saves.Update("Player", NAN).Forget(), JsonError);
+  EXPECT_EQ(Preferences::Get().Find("Player"), R"({"Amount":1})");
+  EXPECT_TRUE(saves.Delete("Player").Result());
+  EXPECT_FALSE(Preferences().Find("Player"));
+}
+
+TEST(DateTimeTest, NowIsAnIsoDateWithItsOffset) {
+  EXPECT_THAT(DateTime::Now(),
+              testing::MatchesRegex("[0-9-]{10}T[0-9:]{8}\\.[0-9]{7}[+-][0-9]{2}:[0-9]{2}"));
+}
+
+}  // namespace SaveSamples

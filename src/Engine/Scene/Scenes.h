@@ -37,6 +37,10 @@ std::vector<SceneObject*> Roots();
 /// The first object in any scene whose path ends so, or null.
 SceneObject* FindObject(std::string_view pathEnd);
 
+/// For the frame loop.
+void CarryOutRequests();
+void DestroyAll();
+
 }  // namespace Scenes
 
 }  // namespace Engine

@@ -1,0 +1,50 @@
+#include "Engine/Core/Time.h"
+
+#include <algorithm>
+
+namespace Engine::Time {
+
+namespace {
+
+/// The sums are doubles, so that hours of play lose no frames to rounding.
+struct FrameClock {
+  double now = 0;
+  double unscaledNow = 0;
+  double unstepped = 0;
+  float delta = 0;
+  float unscaledDelta = 0;
+  float scale = 1;
+  std::int64_t frames = 0;
+} frameClock;
+
+}  // namespace
+
+float Now() { return static_cast<float>(frameClock.now); }
+float Delta() { return frameClock.delta; }
+float UnscaledNow() { return static_cast<float>(frameClock.unscaledNow); }
+float UnscaledDelta() { return frameClock.unscaledDelta; }
+std::int64_t FrameCount() { return frameClock.frames; }
+
+float Scale() { return frameClock.scale; }
+void SetScale(float scale) { frameClock.scale = std::max(0.F, scale); }
+
+float StepFraction() { return std::min(static_cast<float>(frameClock.unstepped) / FixedStep, 1.F); }
+
+void Reset() { frameClock = {}; }
+
+void BeginFrame(float realSeconds) {
+  frameClock.unscaledDelta = std::clamp(realSeconds, 0.F, LongestFrame);
+  frameClock.delta = frameClock.unscaledDelta * frameClock.scale;
+  frameClock.unscaledNow += frameClock.unscaledDelta;
+  frameClock.now += frameClock.delta;
+  frameClock.unstepped += frameClock.delta;
+  ++frameClock.frames;
+}
+
+bool TakeStep() {
+  if (frameClock.unstepped < FixedStep) return false;
+  frameClock.unstepped -= FixedStep;
+  return true;
+}
+
+}  // namespace Engine::Time

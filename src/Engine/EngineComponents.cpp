@@ -6,6 +6,7 @@
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Scene/ComponentRegistry.h"
+#include "Engine/Services/Ads.h"
 
 namespace Engine {
 
@@ -13,6 +14,7 @@ void ComponentRegistry::AddEngineComponents() {
   Add<Animator, ClipPlayer, TwoBoneConstraint>();
   Add<CameraBrain, VirtualCamera, PositionComposer, CameraConfiner, CameraNoise>();
   Add<AudioSource, AudioMixer>();
+  Add<RewardedAd, BannerAd>();
 }
 
 }  // namespace Engine

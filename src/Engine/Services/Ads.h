@@ -38,6 +38,7 @@ class RewardedAd final : public Component {
   void OnWake() override;
   void OnFrame() override;
   void OnDisable() override { Close(); }
+  void TakeDown();
   void ShowCountdown() const;
 
   /// Inactive until it is presented. It must block every touch.

@@ -1,0 +1,158 @@
+#include "Engine/Audio/AudioSource.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+#include "Engine/Audio/AudioMixer.h"
+#include "Engine/Audio/AudioSystem.h"
+#include "Engine/Data/Resources.h"
+#include "Support/EngineTest.h"
+
+using namespace Engine;
+
+namespace {
+
+/// Half a second of 400 Hz at half of full scale, with a chunk of odd length before the samples.
+std::string ToneFile() {
+  std::string bytes;
+  const auto put = [&](int value, int size) {
+    for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> (8 * i));
+  };
+  bytes += "RIFF....WAVEfmt ";
+  for (const int word : {16, 1 | 1 << 16, 8000, 16000, 2 | 16 << 16}) put(word, 4);
+  bytes += "note";
+  put(1, 4);
+  bytes += "..data";
+  put(8000, 4);
+  for (int i = 0; i < 4000; ++i)
+    put(static_cast<int>(16384 * std::sin(i * std::numbers::pi / 10)), 2);
+  return bytes;
+}
+
+class AudioSourceTest : public EngineTest {
+ protected:
+  AudioSourceTest() { WriteAsset("audio/TestTone.wav", ToneFile()); }
+
+  static AudioSource& SpawnSource() {
+    return Spawn("{name: Speaker, AudioSource: {clip: TestTone}, AudioMixer: {}}")
+        .RequireComponent<AudioSource>();
+  }
+
+  /// The loudest sample of a tenth of a second, once a change has taken hold.
+  static float Peak() {
+    Audio().Listen(0.05F);
+    float peak = 0;
+    for (const float sample : Audio().Listen(0.1F)) peak = std::max(peak, std::abs(sample));
+    return peak;
+  }
+
+  static AudioSystem& Audio() { return GetSystem<AudioSystem>(); }
+};
+
+TEST_F(AudioSourceTest, PlayingFollowsTheUnscaledClockWithNoDevice) {
+  Time::SetScale(0);
+  AudioSource& source = SpawnSource();
+  source.Play();
+  RunFrames(12);
+  source.SetPitch(2);
+  RunFrames(8);
+  EXPECT_TRUE(source.IsPlaying());
+  RunFrames(2);
+  EXPECT_FALSE(source.IsPlaying());
+
+  source.SetLoop(true);
+  EXPECT_FALSE(source.IsPlaying());
+  source.Play();
+  RunFrames(100);
+  source.SetLoop(false);
+  EXPECT_TRUE(source.IsPlaying());
+  RunFrames(16);
+  EXPECT_FALSE(source.IsPlaying());
+
+  source.SetClip({});
+  source.Play();
+  EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioSourceTest, VolumeAndTheMixerScaleWhatIsHeard) {
+  ASSERT_TRUE(Audio().OpenLoopback());
+  AudioSource& source = SpawnSource();
+  EXPECT_EQ(Peak(), 0);
+  source.Play();
+  source.SetLoop(true);
+  const float full = Peak();
+  EXPECT_GT(full, 0.2F);
+  source.SetVolume(0.5F);
+  EXPECT_NEAR(Peak(), full / 2, 0.01F);
+  Get<AudioMixer>("Speaker").SetFloat("Volume", -20);
+  EXPECT_NEAR(Peak(), full / 20, 0.002F);
+  Get<AudioMixer>("Speaker").SetFloat("Volume", -80);
+  EXPECT_EQ(Peak(), 0);
+  Get<AudioMixer>("Speaker").SetFloat("Volume", 0);
+  EXPECT_NEAR(Peak(), full / 2, 0.01F) << "it must still be looping";
+  source.Object().SetActive(false);
+  EXPECT_LT(Peak(), 1e-4F);
+}
+
+TEST_F(AudioSourceTest, PitchRaisesTheTone) {
+  ASSERT_TRUE(Audio().OpenLoopback());
+  AudioSource& source = SpawnSource();
+  source.SetPitch(1.5F);
+  source.Play();
+  const auto samples = Audio().Listen(0.2F);
+  int cycles = 0;
+  for (std::size_t i = 2; i < samples.size(); i += 2) {
+    cycles += samples[i - 2] < 0.1F && samples[i] >= 0.1F;
+  }
+  EXPECT_NEAR(cycles, 120, 2);
+}
+
+TEST_F(AudioSourceTest, MoreSoundsThanVoicesNeitherClipNorChangeTheGame) {
+  ASSERT_TRUE(Audio().OpenLoopback());
+  AudioSource* last = nullptr;
+  for (int i = 0; i < 60; ++i) (last = &SpawnSource())->Play();
+  EXPECT_THAT(Peak(), testing::AllOf(testing::Gt(0.5F), testing::Le(1)));
+  EXPECT_TRUE(last->IsPlaying());
+}
+
+TEST_F(AudioSourceTest, EveryShippedClipIsHeard) {
+  ASSERT_TRUE(Audio().OpenLoopback());
+  AudioSource& source = SpawnSource();
+  for (const char* folder : {"sounds", "music"}) {
+    for (const std::string& name : Resources::Names(folder)) {
+      source.Stop();
+      Peak();
+      source.SetClip(AudioClip::Find(name));
+      source.Play();
+      EXPECT_GT(std::ranges::max(Audio().Listen(0.5F)), 0.005F) << name;
+    }
+  }
+}
+
+TEST_F(AudioSourceTest, AFileCutShortPlaysWhatThereIsAndAnotherKindIsRefused) {
+  const std::string tone = ToneFile();
+  WriteAsset("audio/TestShort.wav", tone.substr(0, tone.size() - 4000));
+  EXPECT_FLOAT_EQ(AudioClip::Find("TestShort").Length(), 0.25F);
+  WriteAsset("audio/TestHead.wav", tone.substr(0, 30));
+  EXPECT_THROW(AudioClip::Find("TestHead"), DataError);
+  EXPECT_THROW(Spawn("{name: Speaker, AudioSource: {clip: NoSuchSound}}"), DataError);
+}
+
+/// OpenAL picks its drivers once for each process, so this runs in one of its own.
+TEST(AudioDeviceDeathTest, NoDeviceMeansOneWarning) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto openWithNoDriver = [] {
+    setenv("ALSOFT_DRIVERS", "none", 1);
+    int warnings = 0;
+    const LogListener listener(
+        [&](LogLevel level, auto) { warnings += level == LogLevel::Warning; });
+    const World world;
+    const bool opened = GetSystem<AudioSystem>().OpenDevice();
+    std::_Exit(opened ? 100 : warnings);
+  };
+  EXPECT_EXIT(openWithNoDriver(), testing::ExitedWithCode(1), "");
+}
+
+}  // namespace

@@ -13,7 +13,7 @@ template <class Vector>
 Vector ReadVector(const Data& data) {
   if (data.IsText()) return Vector(data.Float());
   const auto items = data.Items();
-  if (items.size() != Vector::length()) {
+  if (std::ssize(items) != Vector::length()) {
     data.Fail(fmt::format("expected {} numbers", Vector::length()));
   }
   Vector vector;

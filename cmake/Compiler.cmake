@@ -1,4 +1,4 @@
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fno-math-errno)
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-range-loop-construct -fno-math-errno)
 # Vectors start at zero, and quaternions as no rotation.
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_PURE)
 

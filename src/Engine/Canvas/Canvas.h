@@ -18,13 +18,15 @@ enum class CanvasSpace { Screen, World };
 class Canvas final : public Component {
  public:
   CanvasSpace Space = CanvasSpace::Screen;
-  /// A higher one is drawn later and touched first.
+  /// A higher one is drawn later and touched first. Read when it is enabled, as is the space.
   int Order = 0;
   Vec2 ReferenceSize{1080, 1920};
   /// In the world only.
   float UnitsPerMetre = 100;
   /// In the world only: it is drawn square to the camera, however its transform is turned.
   bool FaceCamera = false;
+  /// In the world only: walls and bodies in front of it do not hide it.
+  bool OnTop = true;
 
   /// In canvas units, around the origin.
   Rect Area() const;
@@ -52,6 +54,6 @@ class CanvasGroup final : public Component {
 };
 
 /// Nothing of its object, or below it, is seen or touched outside the object's rectangle.
-class RectClip : public Component {};
+class RectClip final : public Component {};
 
 }  // namespace Engine

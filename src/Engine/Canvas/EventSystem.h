@@ -22,7 +22,7 @@ class GraphicRaycaster final : public Component {
 
   /// The part of an object that is on the screen and not clipped away, provided that a tap in the
   /// middle of it would reach the object. Nothing when it is hidden, faded out or covered.
-  static std::optional<Rect> ReachableRect(const SceneObject& object);
+  static std::optional<Rect> ReachableRect(SceneObject& object);
 
   struct Tappable {
     Ref<Selectable> Control;
@@ -34,10 +34,6 @@ class GraphicRaycaster final : public Component {
 
 /// Turns fingers into the calls of `PointerHandler`. One is needed for any canvas to answer.
 class EventSystem final : public Component {
- public:
-  /// A button or toggle is about to act on a tap: the one place to play a click.
-  Event<Selectable&> OnTap;
-
  protected:
   void OnEnable() override;
   void OnDisable() override;
@@ -53,7 +49,6 @@ class EventSystem final : public Component {
 
   void Press(int id, Vec2 pixel);
   void Move(int id, Vec2 pixel);
-  void BeginDrag(Finger& finger);
   void Lift(int id, Vec2 pixel, bool cancelled);
 
   std::vector<Finger> fingers;

@@ -17,7 +17,7 @@ struct CanvasVertex {
 
 /// A place on one of the textures that hold the sprites and glyphs in use.
 struct Picture {
-  int Page = 0;
+  int Page = -1;  ///< Negative for plain white.
   Rect Uv;
 };
 

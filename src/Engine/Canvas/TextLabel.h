@@ -34,7 +34,7 @@ class TextLabel final : public Graphic {
   bool IsStale() const override { return FontSize != builtFontSize; }
 
  private:
-  void LayOut(TextLayout& layout, const Rect& area) const;
+  TextLayout LayOut(const Rect& area) const;
 
   std::string text;
   std::string font = "Play-Bold";

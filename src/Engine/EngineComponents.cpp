@@ -5,6 +5,15 @@
 #include "Engine/Animation/TwoBoneConstraint.h"
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Canvas/Button.h"
+#include "Engine/Canvas/Canvas.h"
+#include "Engine/Canvas/EventSystem.h"
+#include "Engine/Canvas/Image.h"
+#include "Engine/Canvas/LayoutGroup.h"
+#include "Engine/Canvas/RectTransform.h"
+#include "Engine/Canvas/ScrollView.h"
+#include "Engine/Canvas/Slider.h"
+#include "Engine/Canvas/TextLabel.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Services/Ads.h"
 
@@ -14,6 +23,8 @@ void ComponentRegistry::AddEngineComponents() {
   Add<Animator, ClipPlayer, TwoBoneConstraint>();
   Add<CameraBrain, VirtualCamera, PositionComposer, CameraConfiner, CameraNoise>();
   Add<AudioSource, AudioMixer>();
+  Add<Canvas, CanvasGroup, RectTransform, RectClip, StackLayout, Image, TextLabel>();
+  Add<EventSystem, GraphicRaycaster, Button, Toggle, ToggleGroup, Slider, ScrollView>();
   Add<RewardedAd, BannerAd>();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "Engine/Core/Math.h"
 #include "Engine/Scene/Component.h"
 
@@ -14,6 +16,9 @@ struct Lighting {
   Color SunColor{0.5F, 0.47F, 0.38F, 1};
   /// The way its light travels, of any length. A sun near or below the horizon casts no shadows.
   Vec3 SunDirection{0.5F, -1, 0.35F};
+
+  /// How far a shadow falls along x and z for each metre of height; nothing when none is cast.
+  std::optional<Vec2> ShadowSlope() const;
 
   void Describe(MemberTable& members);
 };

@@ -59,4 +59,9 @@ class Mesh final : public Tracked {
 Bounds Transformed(const Bounds& box, const Mat4& placement);
 Bounds United(const Bounds& first, const Bounds& second);
 
+/// Whether a placement turns triangles inside out.
+bool Mirrors(const Mat4& placement);
+/// Turns normals as a placement turns their surfaces; it does not keep their length.
+glm::mat3 NormalMatrix(const Mat4& placement);
+
 }  // namespace Engine

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <vector>
 
 #include "Engine/Core/Event.h"
 #include "Engine/Core/System.h"
+#include "Engine/Rendering/Pipeline/FrameStatistics.h"
 #include "Engine/Rendering/Lighting.h"
 #include "Engine/Rendering/Texture.h"
 
@@ -16,12 +16,6 @@ class Drawable;
 class Painter;
 class Pipeline;
 class Surface;
-
-/// What the last drawn frame cost, before back faces are dropped.
-struct FrameStatistics {
-  int DrawCalls = 0;
-  int Triangles = 0;
-};
 
 /// Draws the world at `Application::ScreenSize`. Until a frame is asked for it only keeps a list of
 /// what there is to draw: no graphics device is opened, and drawing never changes the game.
@@ -70,7 +64,9 @@ class Renderer final : public System {
 
   std::vector<Camera*> cameras;
   std::vector<Drawable*> drawables;
+  std::vector<Drawable*> scenery;
   bool sceneryChanged = false;
+  Vec3 bakedSunDirection{0};
   int antiAliasing = 4;
   FrameStatistics statistics;
 

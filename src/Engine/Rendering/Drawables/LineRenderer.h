@@ -21,6 +21,8 @@ class Ribbon : public Drawable {
  protected:
   /// Adds a point to the band being drawn; `along` is 0 at its start and 1 at its end.
   void DrawPoint(DrawList& list, Vec3 point, Vec3 direction, float along) const;
+  /// From a box around its points to one around the band.
+  Bounds Widened(Bounds box) const;
 };
 
 class LineRenderer final : public Ribbon {

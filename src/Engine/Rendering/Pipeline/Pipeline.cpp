@@ -1,0 +1,178 @@
+#include "Engine/Rendering/Pipeline/Pipeline.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/DebugLines.h"
+#include "Engine/Scene/Transform.h"
+
+namespace Engine {
+
+namespace {
+
+/// A box that holds a thing's shadow as well.
+Bounds WithShadow(const Bounds& box, Vec2 slope) {
+  const float height = std::max(box.Max().y, 0.F);
+  const Vec3 far(box.Center.x + slope.x * height, 0, box.Center.z + slope.y * height);
+  return United(box, {far, Vec3(box.Extents.x, 0, box.Extents.z)});
+}
+
+void AddDebugLines(DrawList& list) {
+  static const Material look{.OnTop = true};
+  constexpr float HalfWidth = 0.025F;
+  list.BeginStroke(look, list.EyePosition);
+  for (const auto& line : DebugLines::Get().Lines()) {
+    const Vec3 half = (line.To - line.From) / 2.F;
+    const Vec3 side = Normalized(glm::cross(half, list.EyePosition - line.From)) * HalfWidth;
+    list.AddQuad(line.From + half, side, half, line.Tint);
+  }
+}
+
+}  // namespace
+
+void Pipeline::BakeScenery(std::span<Drawable* const> drawables, const Lighting& light) {
+  scenery.emplace(drawables, light);
+}
+
+void Pipeline::BeginFrame(Vec2 screenSize, int wantedSamples) {
+  GLint mostSamples = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
+  const int newSamples = wantedSamples > 1 ? std::min(wantedSamples, mostSamples) : 0;
+  const glm::ivec2 newSize = glm::max(glm::ivec2(screenSize), 1);
+  if (!frame || newSize != size || newSamples != samples) {
+    size = newSize;
+    samples = newSamples;
+    frame.reset();
+    multisampled.reset();
+    if (samples > 0) multisampled.emplace(size, samples, true);
+    frame.emplace(size, 0, samples == 0);
+  }
+  device.BeginFrame();
+  painter.BeginLayer(Mat4(1), false);
+  (multisampled ? multisampled : frame)->Bind();
+}
+
+void Pipeline::Clear(Color background) {
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(background.r, background.g, background.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+}
+
+Painter& Pipeline::DrawWorld(const Camera& camera, const Lighting& light,
+                             std::span<Drawable* const> drawables) {
+  if (!scenery) BakeScenery({}, light);
+  Gather(camera, light, drawables);
+  const View view{camera.WorldToClip(), light, scenery->ShadePlacement()};
+
+  Clear(camera.Background);
+  glEnable(GL_CULL_FACE);
+  glDepthFunc(GL_LEQUAL);
+  device.Bind(&scenery->Shade());
+  DrawGround(view);
+  if (light.ShadowSlope()) DrawShadows(view);
+  DrawSolids(view);
+  DrawTranslucents(view);
+
+  painter.BeginLayer(view.ToClip, true);
+  list.Paint(painter);
+  painter.SetDepthTest(true);
+  return painter;
+}
+
+Painter& Pipeline::BeginScreen() {
+  painter.Flush();
+  if (multisampled) multisampled->CopyTo(frame->Name());
+  const Vec2 pixels(size);
+  constexpr float AnyDepth = 1e5F;
+  painter.BeginLayer(glm::ortho(0.F, pixels.x, 0.F, pixels.y, -AnyDepth, AnyDepth), false);
+  return painter;
+}
+
+FrameStatistics Pipeline::EndFrame() {
+  painter.Flush();
+  glDisable(GL_SCISSOR_TEST);
+  return device.Statistics;
+}
+
+Bitmap Pipeline::ReadBack() const {
+  Bitmap picture(size.x, size.y);
+  frame->Bind();
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Bytes.data());
+  // OpenGL counts rows from the bottom.
+  const std::ptrdiff_t row = std::ptrdiff_t{4} * size.x;
+  for (int y = 0; y < size.y / 2; ++y) {
+    const auto upper = picture.Bytes.begin() + y * row;
+    std::swap_ranges(upper, upper + row, picture.Bytes.end() - (y + 1) * row);
+  }
+  return picture;
+}
+
+void Pipeline::Gather(const Camera& camera, const Lighting& light,
+                      std::span<Drawable* const> drawables) {
+  ground.clear();
+  list.Clear();
+  list.EyePosition = camera.GetTransform().Position();
+  list.EyeRotation = camera.GetTransform().Rotation();
+  const Frustum frustum = camera.ViewFrustum();
+  const Vec2 slope = light.ShadowSlope().value_or(Vec2(0));
+  scenery->Gather(frustum, ground, list);
+  for (const Drawable* drawable : drawables) {
+    if (frustum.Intersects(WithShadow(drawable->WorldBounds(), slope))) drawable->Draw(list);
+  }
+  AddDebugLines(list);
+}
+
+void Pipeline::DrawGround(const View& view) {
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  groundProgram.Begin(view);
+  for (const auto& item : ground) groundProgram.Draw(device, item);
+}
+
+/// Only the ground has been drawn so far, so no depth is needed to keep shadows off other things.
+/// The stencil lets each pixel be darkened once, however many shadows overlap.
+void Pipeline::DrawShadows(const View& view) {
+  glDisable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ZERO, GL_SRC_COLOR);
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_NOTEQUAL, 1, 1);
+  glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+  shadowProgram.Begin(view);
+  for (const auto& item : list.Shadows) shadowProgram.Draw(device, item);
+  glDisable(GL_STENCIL_TEST);
+}
+
+void Pipeline::DrawSolids(const View& view) {
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  // Dropping pixels defeats the early depth test, so only what needs it gets that program.
+  for (const bool dithered : {false, true}) {
+    const MeshProgram& program = dithered ? ditherProgram : litProgram;
+    program.Begin(view);
+    for (const auto& item : list.Solids) {
+      if ((item.Properties.Alpha < 1) == dithered) program.Draw(device, item);
+    }
+  }
+}
+
+void Pipeline::DrawTranslucents(const View& view) {
+  std::erase_if(list.Translucents, [](const auto& item) { return item.Shape->Shape().Indices.empty(); });
+  std::ranges::sort(list.Translucents, {}, [this](const DrawList::Item& item) {
+    const Vec3 center = item.Placement * Vec4(item.Shape->LocalBounds().Center, 1);
+    return -SquaredLength(center - list.EyePosition);
+  });
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  litProgram.Begin(view);
+  for (auto& item : list.Translucents) {
+    item.Tint.a *= item.Properties.Alpha;
+    litProgram.Draw(device, item);
+  }
+}
+
+}  // namespace Engine

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "Engine/Rendering/DrawList.h"
+#include "Engine/Rendering/Pipeline/BatchPainter.h"
+#include "Engine/Rendering/Pipeline/Device.h"
+#include "Engine/Rendering/Pipeline/MeshProgram.h"
+#include "Engine/Rendering/Pipeline/Scenery.h"
+
+namespace Engine {
+
+class Camera;
+
+/// Everything that needs the graphics device, and the order of a frame: ground, shadows, solids,
+/// translucent things, paint, and then the screen, which is not multisampled.
+///
+/// It is shaped by what a software renderer pays for, which is each visible triangle and each
+/// program, far more than pixels or draw calls. So light is worked out per vertex, the scenery's
+/// shadows are one texture, and only what moves casts a shadow of flattened triangles.
+class Pipeline {
+ public:
+  void BakeScenery(std::span<Drawable* const> drawables, const Lighting& light);
+
+  void BeginFrame(Vec2 screenSize, int wantedSamples);
+  static void Clear(Color background);
+  /// Each returns the painter for what goes over it.
+  Painter& DrawWorld(const Camera& camera, const Lighting& light,
+                     std::span<Drawable* const> drawables);
+  Painter& BeginScreen();
+  FrameStatistics EndFrame();
+
+  void CopyToWindow() const { frame->CopyTo(0); }
+  Bitmap ReadBack() const;
+
+ private:
+  void Gather(const Camera& camera, const Lighting& light, std::span<Drawable* const> drawables);
+  void DrawGround(const View& view);
+  void DrawShadows(const View& view);
+  void DrawSolids(const View& view);
+  void DrawTranslucents(const View& view);
+
+  Device device;
+  BatchPainter painter{device};
+  MeshProgram groundProgram{"GroundVertex", "GroundFragment"};
+  MeshProgram shadowProgram{"ShadowVertex", "ShadowFragment"};
+  MeshProgram litProgram{"LitVertex", "LitFragment"};
+  MeshProgram ditherProgram{"LitVertex", "DitherFragment"};
+
+  glm::ivec2 size{0};
+  int samples = 0;
+  std::optional<Gl::Target> frame;
+  std::optional<Gl::Target> multisampled;
+
+  std::optional<Scenery> scenery;
+  std::vector<DrawList::Item> ground;
+  DrawList list;
+};
+
+}  // namespace Engine

@@ -14,6 +14,11 @@
 #include "Engine/Canvas/ScrollView.h"
 #include "Engine/Canvas/Slider.h"
 #include "Engine/Canvas/TextLabel.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Drawables/LineRenderer.h"
+#include "Engine/Rendering/Drawables/MeshRenderer.h"
+#include "Engine/Rendering/Drawables/ParticleSystem.h"
+#include "Engine/Rendering/Lighting.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Services/Ads.h"
 
@@ -22,6 +27,8 @@ namespace Engine {
 void ComponentRegistry::AddEngineComponents() {
   Add<Animator, ClipPlayer, TwoBoneConstraint>();
   Add<CameraBrain, VirtualCamera, PositionComposer, CameraConfiner, CameraNoise>();
+  Add<Camera, Daylight, MeshFilter, MeshRenderer, SkinnedMeshRenderer>();
+  Add<LineRenderer, TrailRenderer, ParticleSystem>();
   Add<AudioSource, AudioMixer>();
   Add<Canvas, CanvasGroup, RectTransform, RectClip, StackLayout, Image, TextLabel>();
   Add<EventSystem, GraphicRaycaster, Button, Toggle, ToggleGroup, Slider, ScrollView>();

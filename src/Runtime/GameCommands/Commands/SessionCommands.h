@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Engine/Data/MemberTable.h"
+#include "Runtime/Services.h"
+#include "Utils/Commands/Command.h"
+
+namespace Runtime::GameCommands::Commands {
+
+class UpdatePlayerEquipment;
+
+/// Hands the player's actor to the player or, to protect it behind a menu, parks it.
+/// With no such actor it does nothing.
+class ActivatePlayer final : public Utils::Commands::Command {
+ public:
+  void Execute(bool protect);
+  void Describe(Engine::MemberTable& members);
+
+ private:
+  Engine::Injected<Level> level;
+};
+
+/// The Play button: starts a run on the loaded level, with what the player owns for good and the
+/// character's starting loadout.
+class StartGame final : public Utils::Commands::Command {
+ public:
+  void Execute();
+  void Describe(Engine::MemberTable& members);
+
+ private:
+  void GrantStartingLoadout();
+
+  Engine::Injected<Player> player;
+  Engine::Injected<Level> level;
+  Engine::Injected<Configs> configs;
+  Engine::Injected<UINavigation> navigation;
+  Engine::Injected<GlobalEvents> globalEvents;
+  Engine::Injected<UpgradeUtils> upgradeUtils;
+  Engine::Injected<AudioPlayer> audioPlayer;
+  Engine::Injected<UpdatePlayerEquipment> updatePlayerEquipment;
+  Engine::Injected<ActivatePlayer> activatePlayer;
+};
+
+/// Stops game time. Pauses are not counted: one resume ends them all.
+class PauseGame final : public Utils::Commands::Command {
+ public:
+  void Execute();
+};
+
+/// Lets game time run at its normal speed.
+class ResumeGame final : public Utils::Commands::Command {
+ public:
+  void Execute();
+};
+
+/// Pays the gems and coins of the current level.
+class ApplyLevelRewards final : public Utils::Commands::Command {
+ public:
+  void Execute();
+  void Describe(Engine::MemberTable& members);
+
+ private:
+  Engine::Injected<Player> player;
+  Engine::Injected<Configs> configs;
+};
+
+/// Announces the end of a session.
+class FinishSession final : public Utils::Commands::Command {
+ public:
+  void Execute();
+  void Describe(Engine::MemberTable& members);
+
+ private:
+  Engine::Injected<GlobalEvents> globalEvents;
+};
+
+}  // namespace Runtime::GameCommands::Commands

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <cstdlib>
 #include <fstream>
 
 #include "Engine/Core/Application.h"
@@ -12,20 +11,11 @@
 
 using namespace Engine;
 
-TemporaryFolder::TemporaryFolder() {
-  std::string pattern = std::filesystem::temp_directory_path() / "hushfire-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make a temporary folder");
-  path = pattern;
-}
-
-TemporaryFolder::~TemporaryFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path, ignored);
-}
-
 EngineTest::EngineTest()
     : listener([this](LogLevel level, std::string_view message) {
-        auto& kept = level == LogLevel::Info ? infos : level == LogLevel::Warning ? warnings : errors;
+        auto& kept = level == LogLevel::Info      ? infos
+                     : level == LogLevel::Warning ? warnings
+                                                  : errors;
         kept.emplace_back(message);
       }),
       world(std::in_place) {

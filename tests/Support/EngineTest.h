@@ -10,20 +10,11 @@
 #include <vector>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Platform/TemporaryFolder.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/World.h"
 
-/// A folder that is removed with its holder.
-class TemporaryFolder {
- public:
-  TemporaryFolder();
-  ~TemporaryFolder();
-
-  const std::filesystem::path& Path() const { return path; }
-
- private:
-  std::filesystem::path path;
-};
+using Engine::TemporaryFolder;
 
 /// A fresh world over the shipped assets, with an empty data folder. The test fails if an error is
 /// logged that it does not take.

@@ -1,0 +1,9 @@
+#include "Entry/EffectList.h"
+
+#include "GameModel/Actors/BehaviourRegistry.h"
+
+namespace Entry {
+
+void RegisterEffects() { GameModel::Actors::BehaviourRegistry::Add<>(); }
+
+}  // namespace Entry

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string_view>
+
+/// The sides that "ActorInfo-Affiliation" can name.
+namespace GameModel::Actors::Affiliation {
+
+inline constexpr std::string_view Player = "Player";
+inline constexpr std::string_view Enemy = "Enemy";
+/// Seen, but never a threat worth searching for.
+inline constexpr std::string_view Neutral = "Neutral";
+/// Of a noise that nobody is responsible for.
+inline constexpr std::string_view Unknown = "Unknown";
+
+}  // namespace GameModel::Actors::Affiliation

@@ -22,6 +22,7 @@ class NavMeshSurface final : public Component {
   int ExecutionOrder() const override;
 
  private:
+  void OnLink() override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -43,8 +43,6 @@ class CharacterJoint final : public Component {
 
  private:
   void OnLink() override;
-  void OnEnable() override;
-  void OnDisable() override;
 
   Vec3 connectedAnchor{0};
   Quat connectedAxes = NoRotation;

@@ -12,7 +12,7 @@ class Body;
 /// How a body is shown between two physics steps.
 enum class Interpolation { None, Interpolate, Extrapolate };
 
-/// Every continuous mode sweeps the body along its step, so that it cannot skip a thin wall.
+/// Every continuous mode sweeps a body of one collider along its step, so that it skips no wall.
 enum class CollisionDetection { Discrete, Continuous, ContinuousDynamic, ContinuousSpeculative };
 
 /// A force and an acceleration act over the next physics step, the others at once. An acceleration
@@ -24,8 +24,10 @@ enum class ForceMode { Force, Acceleration, Impulse, VelocityChange };
 /// disabled or kinematic body costs nothing.
 class RigidBody final : public Component {
  public:
+  static constexpr float LeastMass = 0.001F;
+
   /// Changes take effect with the next physics step.
-  float Mass = 1;  ///< In kilograms; at least a gram counts.
+  float Mass = 1;  ///< In kilograms; at least `LeastMass` counts.
   float Drag = 0;  ///< The rate at which it loses speed, per second.
   float AngularDrag = 0.05F;
   float Friction = 0.6F;
@@ -74,7 +76,7 @@ class RigidBody final : public Component {
   void OnDisable() override;
   void OnStep() override;
   void OnFrame() override;
-  void Refresh();
+  void SetSimulated(bool simulated);
 
   bool kinematic = false;
   Vec3 velocity{0};

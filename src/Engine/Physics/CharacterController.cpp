@@ -117,7 +117,7 @@ class Walker {
   }
 
   const ColliderProxy& self;
-  Pose pose;
+  RigidPose pose;
   float leastGroundUp;
   float groundReach;
   Surroundings around;

@@ -44,8 +44,8 @@ void Collider::OnDisable() {
   proxy->Reattach();
 }
 
-std::unique_ptr<Shape> BoxCollider::MakeShape(Vec3 scale) const {
-  return Shape::Box(glm::abs(size * scale) / 2.F);
+std::unique_ptr<CollisionShape> BoxCollider::MakeShape(Vec3 scale) const {
+  return CollisionShape::Box(glm::abs(size * scale) / 2.F);
 }
 
 void BoxCollider::Describe(MemberTable& members) {
@@ -53,9 +53,9 @@ void BoxCollider::Describe(MemberTable& members) {
   members.Field("size", size);
 }
 
-std::unique_ptr<Shape> SphereCollider::MakeShape(Vec3 scale) const {
+std::unique_ptr<CollisionShape> SphereCollider::MakeShape(Vec3 scale) const {
   const Vec3 radii = glm::abs(radius * scale);
-  return Shape::Capsule(Vec3(0), std::max({radii.x, radii.y, radii.z}));
+  return CollisionShape::Capsule(Vec3(0), std::max({radii.x, radii.y, radii.z}));
 }
 
 void SphereCollider::Describe(MemberTable& members) {
@@ -63,13 +63,13 @@ void SphereCollider::Describe(MemberTable& members) {
   members.Field("radius", radius);
 }
 
-std::unique_ptr<Shape> CapsuleCollider::MakeShape(Vec3 scale) const {
+std::unique_ptr<CollisionShape> CapsuleCollider::MakeShape(Vec3 scale) const {
   const int along = static_cast<int>(direction);
   const Vec3 radii = glm::abs(radius * scale);
   const float scaledRadius = std::max(radii[(along + 1) % 3], radii[(along + 2) % 3]);
   Vec3 tip(0);
   tip[along] = std::max(std::abs(height * scale[along]) / 2 - scaledRadius, 0.F);
-  return Shape::Capsule(tip, scaledRadius);
+  return CollisionShape::Capsule(tip, scaledRadius);
 }
 
 void CapsuleCollider::Describe(MemberTable& members) {
@@ -79,8 +79,8 @@ void CapsuleCollider::Describe(MemberTable& members) {
   members.Field("direction", direction);
 }
 
-std::unique_ptr<Shape> MeshCollider::MakeShape(Vec3 scale) const {
-  return Shape::Mesh(vertices, triangles, scale, convex);
+std::unique_ptr<CollisionShape> MeshCollider::MakeShape(Vec3 scale) const {
+  return CollisionShape::Mesh(vertices, triangles, scale, convex);
 }
 
 void MeshCollider::Describe(MemberTable& members) {

@@ -10,7 +10,7 @@ namespace Engine {
 
 class ColliderProxy;
 class RigidBody;
-class Shape;
+class CollisionShape;
 
 /// A shape that blocks, or as a trigger only notices, and that queries find. It follows its
 /// transform, scale included. Sizes are in local space; a disabled collider costs nothing.
@@ -35,7 +35,7 @@ class Collider : public Component {
 
   /// For the engine's own use.
   ColliderProxy& Proxy() const { return *proxy; }
-  virtual std::unique_ptr<Shape> MakeShape(Vec3 scale) const = 0;
+  virtual std::unique_ptr<CollisionShape> MakeShape(Vec3 scale) const = 0;
 
   void Describe(MemberTable& members) override;
   int ExecutionOrder() const override { return Order; }
@@ -54,7 +54,7 @@ class BoxCollider final : public Collider {
  public:
   Vec3 Size() const { return size; }
 
-  std::unique_ptr<Shape> MakeShape(Vec3 scale) const override;
+  std::unique_ptr<CollisionShape> MakeShape(Vec3 scale) const override;
   void Describe(MemberTable& members) override;
 
  private:
@@ -66,7 +66,7 @@ class SphereCollider final : public Collider {
  public:
   float Radius() const { return radius; }
 
-  std::unique_ptr<Shape> MakeShape(Vec3 scale) const override;
+  std::unique_ptr<CollisionShape> MakeShape(Vec3 scale) const override;
   void Describe(MemberTable& members) override;
 
  private:
@@ -81,7 +81,7 @@ class CapsuleCollider : public Collider {
   /// From tip to tip. Less than twice the radius makes a sphere.
   float Height() const { return height; }
 
-  std::unique_ptr<Shape> MakeShape(Vec3 scale) const override;
+  std::unique_ptr<CollisionShape> MakeShape(Vec3 scale) const override;
   void Describe(MemberTable& members) override;
 
  private:
@@ -98,7 +98,7 @@ class MeshCollider final : public Collider {
   const std::vector<int>& Triangles() const { return triangles; }
   bool IsConvex() const { return convex; }
 
-  std::unique_ptr<Shape> MakeShape(Vec3 scale) const override;
+  std::unique_ptr<CollisionShape> MakeShape(Vec3 scale) const override;
   void Describe(MemberTable& members) override;
 
  private:

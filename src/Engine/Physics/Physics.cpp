@@ -15,7 +15,7 @@ constexpr float LongestCast = 1e5F;
 
 std::optional<RaycastHit> SweepAgainst(const ColliderProxy& proxy, const Ray& ray, float radius,
                                        float distance) {
-  const Pose& pose = proxy.InWorld;
+  const RigidPose& pose = proxy.InWorld;
   const auto impact = proxy.Geometry->Sweep(pose.ToLocal(ray), radius, distance);
   if (!impact) return std::nullopt;
   return RaycastHit{&proxy.Owner, pose.ToWorld(impact->Point), pose.Rotation * impact->Normal,

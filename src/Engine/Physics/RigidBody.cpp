@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Physics/Collider.h"
-#include "Engine/Physics/Internal/Body.h"
+#include "Engine/Physics/Internal/SimulatedBody.h"
 #include "Engine/Physics/Internal/PhysicsSystem.h"
 #include "Engine/Scene/Scene.h"
 
@@ -97,7 +97,7 @@ void RigidBody::SetSimulated(bool simulated) {
   if (simulated == (body != nullptr)) return;
   Simulation& simulation = PhysicsSystem::Get().Dynamics;
   if (simulated) {
-    body = std::make_unique<Body>(*this);
+    body = std::make_unique<SimulatedBody>(*this);
     simulation.Add(*body);
   } else {
     simulation.Remove(*body);

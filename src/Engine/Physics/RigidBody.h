@@ -7,7 +7,7 @@
 
 namespace Engine {
 
-class Body;
+class SimulatedBody;
 
 /// How a body is shown between two physics steps.
 enum class Interpolation { None, Interpolate, Extrapolate };
@@ -64,13 +64,13 @@ class RigidBody final : public Component {
                          ForceMode mode = ForceMode::Force);
 
   /// For the engine's own use: null unless it is enabled and not kinematic.
-  Body* Simulated() const { return body.get(); }
+  SimulatedBody* Simulated() const { return body.get(); }
 
   void Describe(MemberTable& members) override;
   int ExecutionOrder() const override;
 
  private:
-  friend class Body;
+  friend class SimulatedBody;
 
   void OnEnable() override;
   void OnDisable() override;
@@ -81,7 +81,7 @@ class RigidBody final : public Component {
   bool kinematic = false;
   Vec3 velocity{0};
   Vec3 angularVelocity{0};
-  std::unique_ptr<Body> body;
+  std::unique_ptr<SimulatedBody> body;
 };
 
 }  // namespace Engine

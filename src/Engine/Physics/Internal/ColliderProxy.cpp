@@ -1,7 +1,7 @@
 #include "Engine/Physics/Internal/ColliderProxy.h"
 
 #include "Engine/Physics/CharacterController.h"
-#include "Engine/Physics/Internal/Body.h"
+#include "Engine/Physics/Internal/SimulatedBody.h"
 #include "Engine/Physics/Internal/PhysicsSystem.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Scene/Scene.h"

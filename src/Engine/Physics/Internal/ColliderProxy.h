@@ -5,8 +5,8 @@
 
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Math.h"
-#include "Engine/Physics/Internal/Pose.h"
-#include "Engine/Physics/Internal/Shape.h"
+#include "Engine/Physics/Internal/RigidPose.h"
+#include "Engine/Physics/Internal/CollisionShape.h"
 
 struct btDbvtNode;
 
@@ -30,8 +30,8 @@ class ColliderProxy {
 
   Collider& Owner;
   /// Shared, since Bullet may go on using a shape for a while after the scale has changed.
-  std::shared_ptr<const Shape> Geometry;
-  Pose InWorld;
+  std::shared_ptr<const CollisionShape> Geometry;
+  RigidPose InWorld;
   Bounds WorldBounds;
 
   // Only while it is enabled:

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "Engine/Physics/CharacterJoint.h"
-#include "Engine/Physics/Internal/Body.h"
+#include "Engine/Physics/Internal/SimulatedBody.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Scene/Scene.h"
 
@@ -12,16 +12,16 @@ namespace Engine {
 
 namespace {
 
-Body* SimulatedEndOf(const CharacterJoint& joint) {
+SimulatedBody* SimulatedEndOf(const CharacterJoint& joint) {
   return joint.ConnectedBody ? joint.ConnectedBody->Simulated() : nullptr;
 }
 
 }  // namespace
 
-JointLink::JointLink(CharacterJoint& joint, Body& body, btDynamicsWorld& world)
+JointLink::JointLink(CharacterJoint& joint, SimulatedBody& body, btDynamicsWorld& world)
     : joint(joint), body(body), other(SimulatedEndOf(joint)), world(world) {
-  const Pose ownEnd{joint.Anchor * joint.GetTransform().Scale(), joint.LocalAxes()};
-  Pose otherEnd{joint.ConnectedAnchor(), joint.ConnectedAxes()};
+  const RigidPose ownEnd{joint.Anchor * joint.GetTransform().Scale(), joint.LocalAxes()};
+  RigidPose otherEnd{joint.ConnectedAnchor(), joint.ConnectedAxes()};
   if (joint.ConnectedBody) otherEnd.Position *= joint.ConnectedBody->GetTransform().Scale();
   if (other) otherEnd = other->MassFrame().Inverse() * otherEnd;
 
@@ -62,7 +62,7 @@ void JointLink::BeforeStep() {
 
   if (other || !joint->ConnectedBody) return;
   const Transform& end = joint->ConnectedBody->GetTransform();
-  const btTransform moved = ToBullet(Pose{end.Position(), end.Rotation()});
+  const btTransform moved = ToBullet(RigidPose{end.Position(), end.Rotation()});
   if (!(moved == post.getWorldTransform())) body.Bullet()->activate();
   post.setWorldTransform(moved);
 }
@@ -70,8 +70,8 @@ void JointLink::BeforeStep() {
 void JointLink::Project() {
   if (!joint->EnableProjection) return;
   constraint->calculateTransforms();
-  Pose own = FromBullet(constraint->getCalculatedTransformA());
-  const Pose rest = FromBullet(constraint->getCalculatedTransformB());
+  RigidPose own = FromBullet(constraint->getCalculatedTransformA());
+  const RigidPose rest = FromBullet(constraint->getCalculatedTransformB());
 
   float excess = 0;
   for (int axis = 0; axis < 3; ++axis) {

@@ -5,24 +5,24 @@
 #include <memory>
 
 #include "Engine/Core/Ref.h"
-#include "Engine/Physics/Internal/Pose.h"
+#include "Engine/Physics/Internal/RigidPose.h"
 
 namespace Engine {
 
-class Body;
+class SimulatedBody;
 class CharacterJoint;
 
 /// A character joint as a constraint in Bullet's world, for as long as its body is simulated. It
 /// must go before either of its bodies does.
 class JointLink {
  public:
-  JointLink(CharacterJoint& joint, Body& body, btDynamicsWorld& world);
+  JointLink(CharacterJoint& joint, SimulatedBody& body, btDynamicsWorld& world);
   JointLink(const JointLink&) = delete;
   JointLink& operator=(const JointLink&) = delete;
   ~JointLink();
 
   bool Serves(const CharacterJoint& candidate) const { return joint.Get() == &candidate; }
-  bool Involves(const Body& candidate) const { return &candidate == &body || &candidate == other; }
+  bool Involves(const SimulatedBody& candidate) const { return &candidate == &body || &candidate == other; }
   /// False once the joint is off, or its other end has begun or ceased to be simulated.
   bool IsCurrent() const;
 
@@ -33,8 +33,8 @@ class JointLink {
   void SetLimits();
 
   Ref<CharacterJoint> joint;
-  Body& body;
-  Body* other;
+  SimulatedBody& body;
+  SimulatedBody* other;
   btDynamicsWorld& world;
   /// Stands in for the other end when that is kinematic, or is the world.
   btRigidBody post{0, nullptr, nullptr};

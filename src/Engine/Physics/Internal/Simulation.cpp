@@ -4,7 +4,7 @@
 
 #include "Engine/Physics/CharacterJoint.h"
 #include "Engine/Physics/Collider.h"
-#include "Engine/Physics/Internal/Body.h"
+#include "Engine/Physics/Internal/SimulatedBody.h"
 #include "Engine/Physics/Internal/ColliderIndex.h"
 #include "Engine/Physics/Internal/CollisionMatrix.h"
 #include "Engine/Physics/Internal/ContactTracker.h"
@@ -28,7 +28,7 @@ int FilterBits(LayerMask layers) { return static_cast<int>(layers.Bits); }
 
 Collider* ColliderBehind(const btCollisionObject& object, int child) {
   if (object.isStaticObject()) return static_cast<Collider*>(object.getUserPointer());
-  return static_cast<const Body*>(object.getUserPointer())->ColliderAt(child);
+  return static_cast<const SimulatedBody*>(object.getUserPointer())->ColliderAt(child);
 }
 
 }  // namespace
@@ -43,52 +43,52 @@ Simulation::~Simulation() {
   DropObstacles([](const Obstacle&) { return true; });
 }
 
-void Simulation::Add(Body& body) {
-  const auto firstBelow = std::ranges::find_if(bodies, [&](const Body* other) {
+void Simulation::Add(SimulatedBody& body) {
+  const auto firstBelow = std::ranges::find_if(bodies, [&](const SimulatedBody* other) {
     return other->Owner().Object().IsUnder(body.Owner().Object());
   });
   bodies.insert(firstBelow, &body);
 }
 
-void Simulation::Remove(Body& body) {
+void Simulation::Remove(SimulatedBody& body) {
   Withdraw(body);
   std::erase(bodies, &body);
 }
 
-void Simulation::Withdraw(Body& body) {
+void Simulation::Withdraw(SimulatedBody& body) {
   std::erase_if(links, [&](const auto& link) { return link->Involves(body); });
   if (body.Bullet()) world.removeRigidBody(body.Bullet());
 }
 
 void Simulation::Forget(const ColliderProxy& proxy) {
   if (!DropObstacles([&](const Obstacle& obstacle) { return obstacle.Source == &proxy; })) return;
-  for (const Body* body : bodies) {
+  for (const SimulatedBody* body : bodies) {
     if (body->Bullet()) body->Bullet()->activate();
   }
 }
 
 void Simulation::Refilter() {
   DropObstacles([](const Obstacle&) { return true; });
-  for (Body* body : bodies) body->MarkForRebuild();
+  for (SimulatedBody* body : bodies) body->MarkForRebuild();
 }
 
 void Simulation::Step(float step, ContactTracker& contacts) {
-  for (Body* body : bodies) body->ShowTruePose();
+  for (SimulatedBody* body : bodies) body->ShowTruePose();
   RebuildBodies();
   LinkJoints();
-  for (Body* body : bodies) body->BeforeStep(step);
+  for (SimulatedBody* body : bodies) body->BeforeStep(step);
   for (const auto& link : links) link->BeforeStep();
   GatherObstacles(step);
   if (bodies.empty()) return;
 
   world.stepSimulation(step, 0);
   for (const auto& link : links) link->Project();
-  for (Body* body : bodies) body->AfterStep();
+  for (SimulatedBody* body : bodies) body->AfterStep();
   NoteCollisions(contacts);
 }
 
 void Simulation::RebuildBodies() {
-  for (Body* body : bodies) {
+  for (SimulatedBody* body : bodies) {
     if (!body->NeedsRebuild()) continue;
     Withdraw(*body);
     body->Rebuild();
@@ -99,7 +99,7 @@ void Simulation::RebuildBodies() {
 
 void Simulation::LinkJoints() {
   std::erase_if(links, [](const auto& link) { return !link->IsCurrent(); });
-  for (Body* body : bodies) {
+  for (SimulatedBody* body : bodies) {
     auto* joint = body->Owner().Object().GetComponent<CharacterJoint>();
     if (!joint || !joint->IsRunning()) continue;
     if (std::ranges::any_of(links, [&](const auto& link) { return link->Serves(*joint); })) continue;
@@ -109,7 +109,7 @@ void Simulation::LinkJoints() {
 
 void Simulation::GatherObstacles(float step) {
   for (const auto& obstacle : obstacles) obstacle->Needed = false;
-  for (const Body* body : bodies) {
+  for (const SimulatedBody* body : bodies) {
     if (!body->IsSolid()) continue;
     index.InBox(body->Reach(step), matrix.With(body->Layer()), ColliderKinds::Solids,
                 [this](const ColliderProxy& proxy) {

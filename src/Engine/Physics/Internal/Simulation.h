@@ -6,11 +6,11 @@
 #include <memory>
 #include <vector>
 
-#include "Engine/Physics/Internal/Shape.h"
+#include "Engine/Physics/Internal/CollisionShape.h"
 
 namespace Engine {
 
-class Body;
+class SimulatedBody;
 class ColliderIndex;
 class ColliderProxy;
 class CollisionMatrix;
@@ -26,8 +26,8 @@ class Simulation {
   Simulation& operator=(const Simulation&) = delete;
   ~Simulation();
 
-  void Add(Body& body);
-  void Remove(Body& body);
+  void Add(SimulatedBody& body);
+  void Remove(SimulatedBody& body);
   std::size_t BodyCount() const { return bodies.size(); }
 
   /// A collider is about to go. Whatever rests on it wakes.
@@ -41,12 +41,12 @@ class Simulation {
   /// An immovable copy of a collider that a body may hit.
   struct Obstacle {
     const ColliderProxy* Source;
-    std::shared_ptr<const Shape> Geometry;
+    std::shared_ptr<const CollisionShape> Geometry;
     btCollisionObject Object;
     bool Needed = true;
   };
 
-  void Withdraw(Body& body);
+  void Withdraw(SimulatedBody& body);
   void RebuildBodies();
   void LinkJoints();
   void GatherObstacles(float step);
@@ -64,7 +64,7 @@ class Simulation {
   btSequentialImpulseConstraintSolver solver;
   btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
-  std::vector<Body*> bodies;  ///< Those above others in the tree of objects come first.
+  std::vector<SimulatedBody*> bodies;  ///< Those above others in the tree of objects come first.
   std::vector<std::unique_ptr<Obstacle>> obstacles;
   std::vector<std::unique_ptr<JointLink>> links;
 };

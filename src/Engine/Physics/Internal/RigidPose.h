@@ -7,18 +7,18 @@
 namespace Engine {
 
 /// A place and a turn, without scale.
-struct Pose {
+struct RigidPose {
   Vec3 ToWorld(Vec3 point) const { return Position + Rotation * point; }
   Vec3 ToLocal(Vec3 point) const { return glm::conjugate(Rotation) * (point - Position); }
   Ray ToLocal(const Ray& ray) const {
     return {ToLocal(ray.Origin), glm::conjugate(Rotation) * ray.Direction};
   }
 
-  Pose Inverse() const { return {ToLocal(Vec3(0)), glm::conjugate(Rotation)}; }
-  Pose operator*(const Pose& inner) const {
+  RigidPose Inverse() const { return {ToLocal(Vec3(0)), glm::conjugate(Rotation)}; }
+  RigidPose operator*(const RigidPose& inner) const {
     return {ToWorld(inner.Position), Rotation * inner.Rotation};
   }
-  bool operator==(const Pose&) const = default;
+  bool operator==(const RigidPose&) const = default;
 
   Vec3 Position{0};
   Quat Rotation = NoRotation;
@@ -27,12 +27,12 @@ struct Pose {
 inline btVector3 ToBullet(Vec3 vector) { return {vector.x, vector.y, vector.z}; }
 inline Vec3 FromBullet(const btVector3& vector) { return {vector.x(), vector.y(), vector.z()}; }
 
-inline btTransform ToBullet(const Pose& pose) {
+inline btTransform ToBullet(const RigidPose& pose) {
   const Quat turn = pose.Rotation;
   return btTransform({turn.x, turn.y, turn.z, turn.w}, ToBullet(pose.Position));
 }
 
-inline Pose FromBullet(const btTransform& transform) {
+inline RigidPose FromBullet(const btTransform& transform) {
   const btQuaternion turn = transform.getRotation();
   return {FromBullet(transform.getOrigin()), Quat(turn.w(), turn.x(), turn.y(), turn.z())};
 }

@@ -6,7 +6,7 @@
 #include <span>
 
 #include "Engine/Core/Math.h"
-#include "Engine/Physics/Internal/Pose.h"
+#include "Engine/Physics/Internal/RigidPose.h"
 
 class btCollisionShape;
 
@@ -27,18 +27,18 @@ struct Gap {
 };
 
 /// A collider's geometry at one scale, around the origin. It never changes.
-class Shape {
+class CollisionShape {
  public:
-  static std::unique_ptr<Shape> Box(Vec3 extents);
+  static std::unique_ptr<CollisionShape> Box(Vec3 extents);
   /// Everything within the radius of the segment from -tip to tip, which lies along an axis.
-  static std::unique_ptr<Shape> Capsule(Vec3 tip, float radius);
-  static std::unique_ptr<Shape> Mesh(std::span<const Vec3> vertices, std::span<const int> triangles,
+  static std::unique_ptr<CollisionShape> Capsule(Vec3 tip, float radius);
+  static std::unique_ptr<CollisionShape> Mesh(std::span<const Vec3> vertices, std::span<const int> triangles,
                                      Vec3 scale, bool convex);
 
-  virtual ~Shape() = default;
+  virtual ~CollisionShape() = default;
 
   virtual btCollisionShape& Bullet() const = 0;
-  virtual Bounds BoundsAt(const Pose& pose) const = 0;
+  virtual Bounds BoundsAt(const RigidPose& pose) const = 0;
 
   /// The point itself when it is inside; nothing when the shape is farther away than the reach.
   virtual std::optional<Vec3> ClosestPoint(Vec3 point, float reach) const = 0;
@@ -49,7 +49,7 @@ class Shape {
 
 /// Reports the gap between a convex probe and each piece of a shape that is within reach of it: one
 /// at most, unless the shape is a surface of triangles. A probe that is not convex finds nothing.
-void ForEachGap(const btCollisionShape& probe, const Pose& probePose, const btCollisionShape& shape,
-                const Pose& pose, float reach, const std::function<void(const Gap&)>& report);
+void ForEachGap(const btCollisionShape& probe, const RigidPose& probePose, const btCollisionShape& shape,
+                const RigidPose& pose, float reach, const std::function<void(const Gap&)>& report);
 
 }  // namespace Engine

@@ -1,4 +1,4 @@
-#include "Engine/Physics/Internal/Body.h"
+#include "Engine/Physics/Internal/SimulatedBody.h"
 
 #include <algorithm>
 #include <utility>
@@ -13,7 +13,7 @@ namespace Engine {
 
 namespace {
 
-Pose WorldPoseOf(const Transform& transform) {
+RigidPose WorldPoseOf(const Transform& transform) {
   return {transform.Position(), transform.Rotation()};
 }
 
@@ -21,13 +21,13 @@ Vec3 FreeAxes(Vec3 frozen) { return glm::equal(frozen, Vec3(0)); }
 
 }  // namespace
 
-Body::Body(RigidBody& owner)
+SimulatedBody::SimulatedBody(RigidBody& owner)
     : owner(owner),
       pose(WorldPoseOf(owner.GetTransform())),
       poseBefore(pose),
       shownLocally(LocalPose()) {}
 
-void Body::Rebuild() {
+void SimulatedBody::Rebuild() {
   constexpr float RestingSpeed = 0.05F;
   constexpr float RestingSpin = 0.2F;
 
@@ -42,9 +42,9 @@ void Body::Rebuild() {
   needsRebuild = false;
 }
 
-void Body::GatherParts() {
+void SimulatedBody::GatherParts() {
   parts.clear();
-  const Pose fromWorld = WorldPoseOf(owner.GetTransform()).Inverse();
+  const RigidPose fromWorld = WorldPoseOf(owner.GetTransform()).Inverse();
   for (const auto& collider : owner.Object().GetComponentsInChildren<Collider>(Among::Active)) {
     if (collider->AttachedBody() != &owner || collider->IsTrigger()) continue;
     const ColliderProxy& proxy = collider->Proxy().Refresh();
@@ -54,7 +54,7 @@ void Body::GatherParts() {
   }
 }
 
-btCollisionShape& Body::AssembleShape() {
+btCollisionShape& SimulatedBody::AssembleShape() {
   massFrame = {};
   innerRadius = 0;
   if (parts.empty()) return *(assembly = std::make_unique<btEmptyShape>());
@@ -80,12 +80,12 @@ btCollisionShape& Body::AssembleShape() {
   return *shape;
 }
 
-Collider* Body::ColliderAt(int child) const {
+Collider* SimulatedBody::ColliderAt(int child) const {
   const auto index = parts.size() == 1 ? 0 : static_cast<std::size_t>(child);
   return index < parts.size() ? parts[index].Source.Get() : nullptr;
 }
 
-Bounds Body::Reach(float step) const {
+Bounds SimulatedBody::Reach(float step) const {
   // Enough for the turn and the pushes of one step.
   constexpr float Slack = 0.2F;
   btVector3 min;
@@ -96,7 +96,7 @@ Bounds Body::Reach(float step) const {
   return reach;
 }
 
-void Body::BeforeStep(float step) {
+void SimulatedBody::BeforeStep(float step) {
   ApplySettings();
   if (std::exchange(teleported, false)) {
     bullet->setCenterOfMassTransform(ToBullet(pose * massFrame));
@@ -114,7 +114,7 @@ void Body::BeforeStep(float step) {
   bullet->setAngularVelocity(slowed(owner.angularVelocity, owner.FreezeRotation, owner.AngularDrag));
 }
 
-void Body::ApplySettings() {
+void SimulatedBody::ApplySettings() {
   const float mass = std::max(owner.Mass, RigidBody::LeastMass);
   bullet->setMassProps(mass, ToBullet(inertiaOfUnitMass * mass));
   bullet->updateInertiaTensor();
@@ -133,7 +133,7 @@ void Body::ApplySettings() {
   bullet->setCcdSweptSphereRadius(innerRadius * 0.7F);
 }
 
-void Body::AfterStep() {
+void SimulatedBody::AfterStep() {
   poseBefore = pose;
   if (bullet->isActive()) pose = FromBullet(bullet->getWorldTransform()) * massFrame.Inverse();
   owner.velocity = FromBullet(bullet->getLinearVelocity());
@@ -141,12 +141,12 @@ void Body::AfterStep() {
   Show(pose);
 }
 
-void Body::ShowTruePose() {
+void SimulatedBody::ShowTruePose() {
   AdoptTeleport();
   Show(pose);
 }
 
-void Body::ShowBetweenSteps(float fraction) {
+void SimulatedBody::ShowBetweenSteps(float fraction) {
   AdoptTeleport();
   if (owner.Interpolation == Interpolation::None) return Show(pose);
   if (owner.Interpolation == Interpolation::Extrapolate) fraction += 1;
@@ -154,19 +154,19 @@ void Body::ShowBetweenSteps(float fraction) {
         glm::normalize(glm::slerp(poseBefore.Rotation, pose.Rotation, fraction))});
 }
 
-void Body::AdoptTeleport() {
+void SimulatedBody::AdoptTeleport() {
   if (LocalPose() == shownLocally) return;
   pose = poseBefore = WorldPoseOf(owner.GetTransform());
   teleported = true;
 }
 
-void Body::Show(const Pose& shown) {
+void SimulatedBody::Show(const RigidPose& shown) {
   Transform& transform = owner.GetTransform();
   if (shown != WorldPoseOf(transform)) transform.SetPose(shown.Position, shown.Rotation);
   shownLocally = LocalPose();
 }
 
-Pose Body::LocalPose() const {
+RigidPose SimulatedBody::LocalPose() const {
   return {owner.GetTransform().LocalPosition(), owner.GetTransform().LocalRotation()};
 }
 

@@ -1,4 +1,4 @@
-#include "Engine/Physics/Internal/Shape.h"
+#include "Engine/Physics/Internal/CollisionShape.h"
 
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
@@ -27,14 +27,14 @@ Vec3 TurnedExtents(Vec3 extents, Quat rotation) {
 /// Everything within a radius of a box: with no radius a box, around a segment a capsule, around a
 /// point a sphere. Sight and vision cones ask thousands of questions of these in every frame, so
 /// they are answered in closed form, which is exact and many times faster than a general solver.
-class RoundedBox final : public Shape {
+class RoundedBox final : public CollisionShape {
  public:
   RoundedBox(Vec3 core, float rounding, std::unique_ptr<btCollisionShape> bullet)
       : core(core), rounding(rounding), bullet(std::move(bullet)) {}
 
   btCollisionShape& Bullet() const override { return *bullet; }
 
-  Bounds BoundsAt(const Pose& pose) const override {
+  Bounds BoundsAt(const RigidPose& pose) const override {
     return {pose.Position, TurnedExtents(core, pose.Rotation) + rounding};
   }
 
@@ -100,7 +100,7 @@ class RoundedBox final : public Shape {
   std::unique_ptr<btCollisionShape> bullet;
 };
 
-class MeshShape final : public Shape {
+class MeshShape final : public CollisionShape {
  public:
   MeshShape(std::span<const Vec3> vertices, std::span<const int> triangles, Vec3 scale,
             bool convex) {
@@ -121,7 +121,7 @@ class MeshShape final : public Shape {
 
   btCollisionShape& Bullet() const override { return *bullet; }
 
-  Bounds BoundsAt(const Pose& pose) const override {
+  Bounds BoundsAt(const RigidPose& pose) const override {
     btVector3 min;
     btVector3 max;
     bullet->getAabb(ToBullet(pose), min, max);
@@ -142,8 +142,8 @@ class MeshShape final : public Shape {
     if (distance <= 0 || ClosestPoint(ray.Origin, radius)) return std::nullopt;
     btCollisionObject object;
     object.setCollisionShape(bullet.get());
-    const btTransform from = ToBullet(Pose{ray.Origin});
-    const btTransform to = ToBullet(Pose{ray.At(distance)});
+    const btTransform from = ToBullet(RigidPose{ray.Origin});
+    const btTransform to = ToBullet(RigidPose{ray.At(distance)});
     if (radius == 0) {
       btCollisionWorld::ClosestRayResultCallback hit(from.getOrigin(), to.getOrigin());
       btCollisionWorld::rayTestSingle(from, to, &object, bullet.get(), btTransform::getIdentity(),
@@ -171,7 +171,7 @@ class MeshShape final : public Shape {
 /// Measures one probe against convex pieces that share a pose.
 class GapFinder final : public btTriangleCallback {
  public:
-  GapFinder(const btConvexShape& probe, const Pose& probePose, const Pose& pose, float reach,
+  GapFinder(const btConvexShape& probe, const RigidPose& probePose, const RigidPose& pose, float reach,
             const std::function<void(const Gap&)>& report)
       : probe(probe), reach(reach), report(report) {
     input.m_transformA = ToBullet(probePose);
@@ -212,13 +212,13 @@ class GapFinder final : public btTriangleCallback {
 
 }  // namespace
 
-std::unique_ptr<Shape> Shape::Box(Vec3 extents) {
+std::unique_ptr<CollisionShape> CollisionShape::Box(Vec3 extents) {
   auto box = std::make_unique<btBoxShape>(ToBullet(glm::max(extents, ThinnestShape)));
   box->setMargin(std::min(box->getMargin(), EdgeMargin));
   return std::make_unique<RoundedBox>(extents, 0, std::move(box));
 }
 
-std::unique_ptr<Shape> Shape::Capsule(Vec3 tip, float radius) {
+std::unique_ptr<CollisionShape> CollisionShape::Capsule(Vec3 tip, float radius) {
   radius = std::max(radius, ThinnestShape);
   const auto makeBullet = [&]() -> std::unique_ptr<btCollisionShape> {
     if (tip.x > 0) return std::make_unique<btCapsuleShapeX>(radius, 2 * tip.x);
@@ -229,13 +229,13 @@ std::unique_ptr<Shape> Shape::Capsule(Vec3 tip, float radius) {
   return std::make_unique<RoundedBox>(tip, radius, makeBullet());
 }
 
-std::unique_ptr<Shape> Shape::Mesh(std::span<const Vec3> vertices, std::span<const int> triangles,
+std::unique_ptr<CollisionShape> CollisionShape::Mesh(std::span<const Vec3> vertices, std::span<const int> triangles,
                                    Vec3 scale, bool convex) {
   return std::make_unique<MeshShape>(vertices, triangles, scale, convex);
 }
 
-void ForEachGap(const btCollisionShape& probe, const Pose& probePose, const btCollisionShape& shape,
-                const Pose& pose, float reach, const std::function<void(const Gap&)>& report) {
+void ForEachGap(const btCollisionShape& probe, const RigidPose& probePose, const btCollisionShape& shape,
+                const RigidPose& pose, float reach, const std::function<void(const Gap&)>& report) {
   if (!probe.isConvex()) return;
   GapFinder finder(static_cast<const btConvexShape&>(probe), probePose, pose, reach, report);
   if (shape.isConvex()) {

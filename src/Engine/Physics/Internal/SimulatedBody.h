@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Engine/Core/Ref.h"
-#include "Engine/Physics/Internal/Pose.h"
-#include "Engine/Physics/Internal/Shape.h"
+#include "Engine/Physics/Internal/RigidPose.h"
+#include "Engine/Physics/Internal/CollisionShape.h"
 
 namespace Engine {
 
@@ -16,9 +16,9 @@ class RigidBody;
 
 /// A rigid body for as long as physics moves it. It holds the true pose, since between two steps
 /// the transform shows an interpolated one.
-class Body {
+class SimulatedBody {
  public:
-  explicit Body(RigidBody& owner);
+  explicit SimulatedBody(RigidBody& owner);
 
   RigidBody& Owner() const { return owner; }
 
@@ -31,7 +31,7 @@ class Body {
   /// Null before the first rebuild.
   btRigidBody* Bullet() const { return bullet.get(); }
   /// The frame of Bullet's body, at the centre of mass, as the object sees it.
-  const Pose& MassFrame() const { return massFrame; }
+  const RigidPose& MassFrame() const { return massFrame; }
   bool IsSolid() const { return !parts.empty(); }
   int Layer() const { return layer; }
   /// The collider behind the child index of a contact; null when it is gone.
@@ -52,29 +52,29 @@ class Body {
  private:
   struct Part {
     Ref<Collider> Source;
-    std::shared_ptr<const Shape> Geometry;
-    Pose Place;  ///< As the object sees it.
+    std::shared_ptr<const CollisionShape> Geometry;
+    RigidPose Place;  ///< As the object sees it.
   };
 
   void GatherParts();
   btCollisionShape& AssembleShape();
   void ApplySettings();
   void AdoptTeleport();
-  void Show(const Pose& shown);
-  Pose LocalPose() const;
+  void Show(const RigidPose& shown);
+  RigidPose LocalPose() const;
 
   RigidBody& owner;
   std::vector<Part> parts;
   std::unique_ptr<btCollisionShape> assembly;
   std::unique_ptr<btRigidBody> bullet;
-  Pose massFrame;
+  RigidPose massFrame;
   Vec3 inertiaOfUnitMass{1};
   float innerRadius = 0;
   int layer = 0;
 
-  Pose pose;
-  Pose poseBefore;
-  Pose shownLocally;  ///< Any other local pose was set from outside.
+  RigidPose pose;
+  RigidPose poseBefore;
+  RigidPose shownLocally;  ///< Any other local pose was set from outside.
   Vec3 pendingVelocity{0};
   bool needsRebuild = true;
   bool teleported = false;

@@ -19,6 +19,12 @@
 #include "Engine/Rendering/Drawables/MeshRenderer.h"
 #include "Engine/Rendering/Drawables/ParticleSystem.h"
 #include "Engine/Rendering/Lighting.h"
+#include "Engine/Navigation/NavMeshObstacle.h"
+#include "Engine/Navigation/NavMeshSurface.h"
+#include "Engine/Physics/CharacterController.h"
+#include "Engine/Physics/CharacterJoint.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/RigidBody.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Services/Ads.h"
 
@@ -29,6 +35,8 @@ void ComponentRegistry::AddEngineComponents() {
   Add<CameraBrain, VirtualCamera, PositionComposer, CameraConfiner, CameraNoise>();
   Add<Camera, Daylight, MeshFilter, MeshRenderer, SkinnedMeshRenderer>();
   Add<LineRenderer, TrailRenderer, ParticleSystem>();
+  Add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, CharacterController>();
+  Add<RigidBody, CharacterJoint, NavMeshSurface, NavMeshObstacle>();
   Add<AudioSource, AudioMixer>();
   Add<Canvas, CanvasGroup, RectTransform, RectClip, StackLayout, Image, TextLabel>();
   Add<EventSystem, GraphicRaycaster, Button, Toggle, ToggleGroup, Slider, ScrollView>();

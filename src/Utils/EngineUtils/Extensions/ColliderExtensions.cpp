@@ -61,7 +61,7 @@ bool ColliderExtensions::ContainsPoint(const Collider& collider, Vec3 point) {
   }
   Log::Error(
       fmt::format("Collider type {} is not supported or requires convex mesh for MeshCollider.",
-                  TypeNameOf(collider)));
+                  TypeName(typeid(collider))));
   return false;
 }
 

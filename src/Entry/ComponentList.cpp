@@ -12,14 +12,19 @@
 #include "GameModel/UIModel/LoadingScreen.h"
 #include "Runtime/Perception/VisualCue.h"
 #include "Utils/Debugging/TextDebug.h"
+#include "Utils/EngineUtils/Components/LightComponents.h"
+#include "Utils/EngineUtils/Components/ObjectComponents.h"
 #include "Utils/LightweightDI/InjectComponent.h"
 
 namespace Entry {
 
 void RegisterComponents() {
   using Engine::ComponentRegistry::Add;
+  using namespace Utils::EngineUtils::Components;
 
   Add<Utils::LightweightDI::InjectComponent, TextDebug>();
+  Add<ActivationCallbackComponent, ClearTrailOnDisable, KeepAcrossScenes>();
+  Add<AmbientLight, DayNightCycle, DictionaryInspectorComponent>();
 
   using namespace GameModel::Services;
   Add<GameModel::Actors::Actor, Runtime::SoundCue, Runtime::VisualCue>();

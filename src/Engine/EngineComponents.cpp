@@ -18,6 +18,7 @@
 #include "Engine/Rendering/Drawables/LineRenderer.h"
 #include "Engine/Rendering/Drawables/MeshRenderer.h"
 #include "Engine/Rendering/Drawables/ParticleSystem.h"
+#include "Engine/Rendering/Drawables/Scatter.h"
 #include "Engine/Rendering/Lighting.h"
 #include "Engine/Navigation/NavMeshObstacle.h"
 #include "Engine/Navigation/NavMeshSurface.h"
@@ -37,6 +38,7 @@ void ComponentRegistry::AddEngineComponents() {
   Add<LineRenderer, TrailRenderer, ParticleSystem>();
   Add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, CharacterController>();
   Add<RigidBody, CharacterJoint, NavMeshSurface, NavMeshObstacle>();
+  Add<LineRenderer, TrailRenderer, ParticleSystem, Scatter>();
   Add<AudioSource, AudioMixer>();
   Add<Canvas, CanvasGroup, RectTransform, RectClip, StackLayout, Image, TextLabel>();
   Add<EventSystem, GraphicRaycaster, Button, Toggle, ToggleGroup, Slider, ScrollView>();

@@ -125,9 +125,18 @@ class BlueprintReader {
     if (name == "layer") {
       object.Layer = Layers::FromData(value);
     } else if (name == "children") {
-      for (const Data& child : value.Items()) object.Children.push_back(ReadObject(child));
+      for (const Data& child : value.Items()) AddChild(object, child);
     } else if (name != "template" && name != "with" && name != "params" && name != "overrides") {
       key.Fail(fmt::format("unknown key '{}'", name));
+    }
+  }
+
+  void AddChild(Blueprint& object, const Data& child) {
+    if (!child.IsMap() || !child["withEach"]) return object.Children.push_back(ReadObject(child));
+    child.AllowOnly({"template", "withEach"});
+    const Data copies = child["withEach"];
+    for (const Data& arguments : copies.Items()) {
+      object.Children.push_back(ReadTemplate(child.Require("template"), arguments));
     }
   }
 

@@ -50,6 +50,18 @@ Vec3 Plan::CenterOf(Area area) const {
   return (Vec3(area.x, 0, area.z) + Vec3(area.width - 1, 0, area.depth - 1) / 2.F) * cellSize;
 }
 
+OrderedMap<char, Vec3> Plan::Marks() const {
+  OrderedMap<char, int> counts;
+  for (const std::string& row : rows) {
+    for (const char symbol : row) ++counts[symbol];
+  }
+  OrderedMap<char, Vec3> marks;
+  for (const auto& [symbol, count] : counts) {
+    if (count == 1) marks.Set(symbol, CenterOf(AreasOf(symbol, false).front()));
+  }
+  return marks;
+}
+
 std::vector<Blueprint> Plan::Place(const Legend& legend) const {
   CheckSymbols(legend);
   std::vector<Blueprint> placed;
@@ -67,8 +79,8 @@ void Plan::CheckSymbols(const Legend& legend) const {
   for (std::size_t z = 0; z < rows.size(); ++z) {
     for (const char symbol : rows[z]) {
       if (symbol == EmptyCell || legend.Contains(symbol)) continue;
-      text.Fail(fmt::format("'{}' in row {} of the plan is not in the legend", symbol,
-                            rows.size() - z));
+      text.Fail(
+          fmt::format("'{}' in row {} of the plan is not in the legend", symbol, rows.size() - z));
     }
   }
 }

@@ -13,7 +13,8 @@ namespace Engine {
 /// What each character of a plan stands for.
 using Legend = OrderedMap<char, Data>;
 
-/// A floor plan drawn in characters, seen from above. The bottom left cell is centred on the origin.
+/// A floor plan drawn in characters, seen from above. The bottom left cell is centred on the
+/// origin.
 class Plan {
  public:
   /// The cell size is in metres. No text makes an empty plan.
@@ -22,6 +23,9 @@ class Plan {
   Vec3 Center() const;
   /// Its width and depth, and a height of 1, so that it serves as a scale.
   Vec3 Size() const;
+
+  /// Where each character is that appears just once.
+  OrderedMap<char, Vec3> Marks() const;
 
   /// The objects that it stands for. A character that the legend lacks fails.
   std::vector<Blueprint> Place(const Legend& legend) const;

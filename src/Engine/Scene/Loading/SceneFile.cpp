@@ -48,6 +48,9 @@ Params ParamsOf(const std::vector<Data>& lineage, const Plan& plan) {
   Params params;
   params.Declare("planCenter", VectorData(plan.Center(), lineage.back()));
   params.Declare("planSize", VectorData(plan.Size(), lineage.back()));
+  for (const auto& [symbol, position] : plan.Marks()) {
+    params.Declare(std::string(1, symbol), VectorData(position, lineage.back()));
+  }
   for (const Data& file : lineage) {
     params.Declare(file["params"]);
     params.Assign(file["with"]);

@@ -23,7 +23,8 @@ class MobileAnalyticsProvider;
 }  // namespace GameModel::Services::Analytics
 namespace GameModel::Services::SoundEffects {
 class AudioPlayer;
-}
+class SoundEffectsService;
+}  // namespace GameModel::Services::SoundEffects
 namespace GameModel::Services::Spawners {
 class ActorPool;
 }
@@ -47,6 +48,7 @@ using GameModel::PlayerData::Player;
 using GameModel::Services::Analytics::AttributionAnalytics;
 using GameModel::Services::Analytics::MobileAnalyticsProvider;
 using GameModel::Services::SoundEffects::AudioPlayer;
+using GameModel::Services::SoundEffects::SoundEffectsService;
 using GameModel::Services::Spawners::ActorPool;
 using GameModel::UIModel::UINavigation;
 using GameUtilities::Functions::Equipment;

@@ -27,7 +27,7 @@ class Reactive {
 
   /// A save holds the value under both spellings.
   void DescribeSaved(auto& members) {
-    members.Required("value", value);
+    members.RequiredAsSpelled("value", value);
     members.Member("Value", value);
   }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -78,7 +77,8 @@ class ShopItemZone final : public GameModel::Actors::EffectBehaviour {
   Engine::Injected<Configs> configs;
   Engine::Injected<GameCommands::Commands::UpdatePlayerLoadout> updatePlayerLoadout;
 
-  std::shared_ptr<const GameModel::ShopData::ShopEntry> shopEntry;
+  /// In the configuration, which outlives every level.
+  const GameModel::ShopData::ShopEntry* shopEntry = nullptr;
   Engine::Task<> noMoneySequence;
   Engine::Subscription updated;
 };

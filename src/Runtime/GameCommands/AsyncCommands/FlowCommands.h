@@ -24,6 +24,7 @@ class RefreshLevel final : public Utils::Commands::AsyncCommand {
   Engine::Injected<UINavigation> navigation;
   Engine::Injected<GlobalEvents> globalEvents;
   Engine::Injected<ActorPool> actorPool;
+  Engine::Injected<SoundEffectsService> soundsService;
   Engine::Injected<MobileAnalyticsProvider> analyticsProvider;
   Engine::Injected<AttributionAnalytics> attributionAnalytics;
   Engine::Injected<Commands::SaveGame> saveGame;

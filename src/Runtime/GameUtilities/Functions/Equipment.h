@@ -41,6 +41,8 @@ class Equipment final : public Engine::Component {
 
   void OnDestroy() override;
 
+  /// Null for an item that is no weapon.
+  std::string* SlotOf(const std::string& itemId);
   void OnItemAmountChanged(const std::string& itemId, int amount);
   void UpdateWeaponSlot(std::string& slot, const std::string& weaponId, int amount);
 

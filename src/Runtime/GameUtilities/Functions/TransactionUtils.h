@@ -8,7 +8,7 @@
 
 namespace GameModel::PlayerData {
 class Inventory;
-class TransactionChunk;
+struct TransactionChunk;
 }  // namespace GameModel::PlayerData
 namespace Runtime::GameCommands::Commands {
 class SaveGame;

@@ -114,14 +114,18 @@ const JsonValue::Object& JsonValue::AsObject() const {
 }
 
 const JsonValue* JsonValue::Find(std::string_view name) const {
-  const JsonValue* otherCase = nullptr;
+  if (const JsonValue* exact = FindExactly(name)) return exact;
+  for (const auto& [key, member] : AsObject()) {
+    if (StringExtensions::StringUtils::EqualsIgnoreCase(key, name)) return &member;
+  }
+  return nullptr;
+}
+
+const JsonValue* JsonValue::FindExactly(std::string_view name) const {
   for (const auto& [key, member] : AsObject()) {
     if (key == name) return &member;
-    if (!otherCase && StringExtensions::StringUtils::EqualsIgnoreCase(key, name)) {
-      otherCase = &member;
-    }
   }
-  return otherCase;
+  return nullptr;
 }
 
 }  // namespace Utils::EngineUtils::Saves

@@ -43,6 +43,7 @@ struct JsonValue {
 
   /// The member of exactly this name, else the first that differs only in case, else null.
   const JsonValue* Find(std::string_view name) const;
+  const JsonValue* FindExactly(std::string_view name) const;
 
   std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object> Value;
 };

@@ -12,8 +12,7 @@ void SavedMembers::KeyFromText(const std::string& text, int& key) {
   key = *number;
 }
 
-void SavedMembers::RequirePresent(std::string_view name) const {
-  const JsonValue* member = stored->Find(name);
+void SavedMembers::RequirePresent(std::string_view name, const JsonValue* member) {
   if (!member || member->IsNull()) throw JsonError(fmt::format("'{}' is required", name));
 }
 

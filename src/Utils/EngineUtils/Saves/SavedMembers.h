@@ -41,7 +41,14 @@ class SavedMembers {
   /// A text in which this member is missing or null cannot be read.
   template <class T>
   void Required(std::string_view name, T& value) {
-    if (stored) RequirePresent(name);
+    if (stored) RequirePresent(name, stored->Find(name));
+    Member(name, value);
+  }
+
+  /// The same, for a member whose name differs from another's only in case.
+  template <class T>
+  void RequiredAsSpelled(std::string_view name, T& value) {
+    if (stored) RequirePresent(name, stored->FindExactly(name));
     Member(name, value);
   }
 
@@ -76,7 +83,7 @@ class SavedMembers {
   static void KeyFromText(const std::string& text, std::string& key) { key = text; }
   static void KeyFromText(const std::string& text, int& key);
 
-  void RequirePresent(std::string_view name) const;
+  static void RequirePresent(std::string_view name, const JsonValue* member);
 
   JsonValue::Object* written;
   const JsonValue* stored;

@@ -1,0 +1,66 @@
+#include "Runtime/GameCommands/Commands/LevelEndCommands.h"
+
+#include <string>
+#include <utility>
+
+#include "GameModel/PlayerData/Player.h"
+#include "GameModel/Services/Analytics/MobileAnalyticsProvider.h"
+#include "GameModel/Services/SoundEffects/AudioPlayer.h"
+#include "GameModel/UIModel/UINavigation.h"
+#include "Runtime/GameCommands/Commands/SaveGame.h"
+#include "Runtime/GameEvents/GlobalEvents.h"
+#include "Runtime/GameUtilities/Functions/Equipment.h"
+
+namespace Runtime::GameCommands::Commands {
+
+using namespace Engine;
+using GameModel::Services::SoundEffects::MusicType;
+
+void WinLevel::Describe(MemberTable& members) {
+  members.Inject("player", player);
+  members.Inject("navigation", navigation);
+  members.Inject("globalEvents", globalEvents);
+  members.Inject("audioPlayer", audioPlayer);
+  members.Inject("analyticsProvider", analyticsProvider);
+  members.Inject("equipment", equipment);
+  members.Inject("saveGame", saveGame);
+}
+
+void WinLevel::Execute() {
+  globalEvents->LevelVictory.Raise();
+  auto& session = player->Session;
+  const bool moreLevels = std::cmp_less(session.CurrentLevel, session.GeneratedLevels.size());
+  if (moreLevels) ++session.PendingLevel;
+
+  // The session's last screen marks the stage as done when it opens, which this save must hold.
+  navigation->OpenPopup(moreLevels ? "WinScreen" : "SessionFinishScreen").Forget();
+  saveGame->Execute();
+
+  audioPlayer->PlayOneShot(MusicType::Win).Forget();
+  analyticsProvider->SendEvent("levelVictory_" + session.CurrentLevelId());
+  analyticsProvider->SendEvent("weapon_" + equipment->ActiveWeapon + "_Victory");
+}
+
+void LoseLevel::Describe(MemberTable& members) {
+  members.Inject("player", player);
+  members.Inject("navigation", navigation);
+  members.Inject("audioPlayer", audioPlayer);
+  members.Inject("analyticsProvider", analyticsProvider);
+  members.Inject("equipment", equipment);
+  members.Inject("saveGame", saveGame);
+}
+
+void LoseLevel::Execute() {
+  auto& session = player->Session;
+  --session.PendingHearts;
+  saveGame->Execute();
+  audioPlayer->PlayOneShot(MusicType::Loose).Forget();
+
+  const bool gameOver = session.Hearts <= 0;
+  navigation->OpenPopup(gameOver ? "GameOverScreen" : "LoseScreen").Forget();
+  analyticsProvider->SendEvent((gameOver ? "defeat_" : "levelLose_") + session.CurrentLevelId());
+  analyticsProvider->SendEvent("weapon_" + equipment->ActiveWeapon +
+                               (gameOver ? "_Defeat" : "_Loose"));
+}
+
+}  // namespace Runtime::GameCommands::Commands

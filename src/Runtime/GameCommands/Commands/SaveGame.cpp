@@ -1,0 +1,23 @@
+#include "Runtime/GameCommands/Commands/SaveGame.h"
+
+#include "Engine/Core/Application.h"
+#include "GameModel/PlayerData/Player.h"
+#include "Utils/EngineUtils/Saves/DateTime.h"
+
+namespace Runtime::GameCommands::Commands {
+
+using namespace Engine;
+
+void SaveGame::Describe(MemberTable& members) {
+  members.Inject("player", player);
+  members.Inject("localSaves", localSaves);
+  members.Inject("cloudSaves", cloudSaves);
+}
+
+void SaveGame::Execute() {
+  player->SaveTime = Utils::EngineUtils::Saves::DateTime::Now();
+  player->Version = Application::Version();
+  localSaves->Update(Key, *player).Forget();
+}
+
+}  // namespace Runtime::GameCommands::Commands

@@ -10,6 +10,20 @@
 #include "GameModel/Services/SoundEffects/SoundCue.h"
 #include "GameModel/Services/SoundEffects/SoundEffect.h"
 #include "GameModel/UIModel/LoadingScreen.h"
+#include "Representation/UI/Common/Buttons/AdButtons.h"
+#include "Representation/UI/Common/Buttons/NavigationButtons.h"
+#include "Representation/UI/Common/Buttons/RunButtons.h"
+#include "Representation/UI/Common/CenteredRowsLayout.h"
+#include "Representation/UI/Common/Popups/PauseWhileShown.h"
+#include "Representation/UI/Common/ShopUI/ShopDisplays.h"
+#include "Representation/UI/Common/UIGradients/ColorManagerUI.h"
+#include "Representation/UI/HUD/TopPanelHUD/SettingsToggles.h"
+#include "Representation/UI/Windows/Characters/CharacterShopController.h"
+#include "Representation/UI/Windows/Characters/MetaUpgradeElement.h"
+#include "Representation/UI/Windows/LevelEnd/LevelRewards.h"
+#include "Representation/UI/Windows/LevelEnd/SessionFinishScreen.h"
+#include "Representation/UI/Windows/LevelEnd/WinScreen.h"
+#include "Representation/UI/Windows/ReplaceToolPopup.h"
 #include "Runtime/Perception/VisualCue.h"
 #include "Utils/Debugging/TextDebug.h"
 #include "Utils/EngineUtils/Components/LightComponents.h"
@@ -17,6 +31,35 @@
 #include "Utils/LightweightDI/InjectComponent.h"
 
 namespace Entry {
+
+namespace {
+
+void RegisterMenus() {
+  using Engine::ComponentRegistry::Add;
+  using namespace Representation::UI;
+  using namespace Common;
+
+  Add<CenteredRowsLayout, PauseWhileShown, UIGradients::UICornersGradient,
+      UIGradients::ColorManagerUI, UIGradients::WeaponColorManagerUI>();
+  Add<PlayButton, RestartButton, RestartPopupButton, StageButton, BackButton, HomeButton,
+      OpenPopupButton, PlayAdsButton, RevivePopupButton, ContinuePopupButton>();
+  Add<HUD::TopPanelHUD::Settings::SettingsToggle, HUD::TopPanelHUD::Settings::SoundToggle>();
+
+  using namespace ShopUI;
+  Add<ItemsShopDisplay, WeaponsShopDisplay, ShopEntryItem, ShopPreviewItem, ToolPreviewItem>();
+  Add<ItemViews::ShopEntryIcon, ItemViews::ToolShopIcon, Stats::ItemStatSheet, Stats::ItemStatUI>();
+  Add<Selectors::CharacterSelector, Selectors::WeaponSelector, Selectors::ToolSelector>();
+  Add<TransactionViews::InventoryTransactionButton, TransactionViews::ToolTransactionButton,
+      TransactionViews::AdsTransactionButton>();
+
+  using namespace Windows;
+  Add<WinScreen, SessionUpgradeView, SessionUpgradeRewardButton, SessionFinishScreen,
+      PendingRewardLabel, ReplaceToolPopup, ToolController>();
+  Add<Characters::CharacterShopController, Characters::CharacterShopItem, Characters::StatView,
+      Characters::MetaUpgradeElement>();
+}
+
+}  // namespace
 
 void RegisterComponents() {
   using Engine::ComponentRegistry::Add;
@@ -32,6 +75,7 @@ void RegisterComponents() {
       Runtime::Audio::RandomSound>();
   Add<Services::Advertisement::MediationAds, Analytics::AttributionAnalytics,
       Representation::UI::Common::LoadingScreen>();
+  RegisterMenus();
 }
 
 }  // namespace Entry

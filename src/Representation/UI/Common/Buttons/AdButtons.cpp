@@ -1,0 +1,72 @@
+#include "Representation/UI/Common/Buttons/AdButtons.h"
+
+#include "Engine/Scene/Scene.h"
+#include "GameModel/LevelData/Level.h"
+#include "GameModel/PlayerData/Player.h"
+#include "GameModel/Services/Advertisment/IAds.h"
+#include "GameModel/Services/SoundEffects/AudioPlayer.h"
+#include "GameModel/UIModel/UINavigation.h"
+#include "Runtime/GameCommands/GlobalCommands.h"
+
+namespace Representation::UI::Common {
+
+using namespace Engine;
+
+void PlayAdsButton::Describe(MemberTable& members) {
+  members.Inject("globalCommands", globalCommands);
+  members.Inject("ads", ads);
+}
+
+Task<> PlayAdsButton::Run() { co_await ShowRewardedAsync(); }
+
+Task<bool> PlayAdsButton::ShowRewardedAsync() {
+  globalCommands->PauseGame->Execute();
+  const auto request = ads->ShowRewarded("PlayAdsButton", [this] { TriggerReward(); });
+  const bool earned = co_await request;
+  globalCommands->ResumeGame->Execute();
+  co_return earned;
+}
+
+void RevivePopupButton::Describe(MemberTable& members) {
+  members.Inject("uiNavigation", uiNavigation);
+  members.Inject("ads", ads);
+  members.Inject("level", level);
+  members.Inject("player", player);
+  members.Inject("audioPlayer", audioPlayer);
+}
+
+Task<> RevivePopupButton::Run() {
+  const auto request = ads->ShowRewarded("RevivePopupButton", [this] { OnReward(); });
+  co_await request;
+}
+
+void RevivePopupButton::OnReward() {
+  player->Session.ResetPendingHearts();
+  level->Player()->ApplyEffect("Revive");
+  // The jingle of the loss has taken the place of the level's music.
+  audioPlayer->PlayLoop(GameModel::Services::SoundEffects::MusicType::Combat1);
+  uiNavigation->Back().Forget();
+}
+
+void ContinuePopupButton::Describe(MemberTable& members) {
+  members.Field("rewarded", rewarded);
+  members.Inject("ads", ads);
+  members.Inject("globalCommands", globalCommands);
+}
+
+Task<> ContinuePopupButton::Run() {
+  if (!rewarded) co_return co_await globalCommands->RestartLevel->Execute();
+
+  globalCommands->PauseGame->Execute();
+  const auto request = ads->ShowRewarded("ContinuePopupButton", nullptr);
+  const bool earned = co_await request;
+  globalCommands->ResumeGame->Execute();
+  if (earned) co_await OnReward();
+}
+
+Task<> ContinuePopupButton::OnReward() {
+  globalCommands->ApplyLevelRewards->Execute();
+  return globalCommands->RestartLevel->Execute();
+}
+
+}  // namespace Representation::UI::Common

@@ -1,0 +1,48 @@
+#include "Representation/UI/Common/Buttons/RunButtons.h"
+
+#include "Engine/Canvas/Button.h"
+#include "Engine/Scene/Scene.h"
+#include "GameModel/GameConfigs/Configs.h"
+#include "GameModel/PlayerData/Player.h"
+#include "Runtime/GameCommands/GlobalCommands.h"
+
+namespace Representation::UI::Common {
+
+using namespace Engine;
+
+void PlayButton::Describe(MemberTable& members) {
+  members.Inject("globalCommands", globalCommands);
+}
+
+Task<> PlayButton::Run() {
+  globalCommands->StartGame->Execute();
+  co_return;
+}
+
+void RestartPopupButton::Describe(MemberTable& members) {
+  members.Inject("globalCommands", globalCommands);
+}
+
+Task<> RestartPopupButton::Run() { return globalCommands->RestartLevel->Execute(); }
+
+void StageButton::Describe(MemberTable& members) {
+  members.Field("nextStageNumber", nextStageNumber);
+  members.Field("lockIcon", lockIcon);
+  members.Inject("globalCommands", globalCommands);
+  members.Inject("player", player);
+  members.Inject("configs", configs);
+}
+
+void StageButton::OnEnable() {
+  const bool open = configs->Levels.Contains(nextStageNumber) &&
+                    player->StageData.StageStatus.ValueOr(nextStageNumber - 1, false);
+  button->Interactable = open;
+  if (lockIcon) lockIcon->SetActive(!open);
+}
+
+Task<> StageButton::Run() {
+  player->Session.CurrentStage = nextStageNumber;
+  return globalCommands->ToMainScreen->Execute();
+}
+
+}  // namespace Representation::UI::Common

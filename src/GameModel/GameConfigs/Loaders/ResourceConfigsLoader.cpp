@@ -55,11 +55,13 @@ ById<RawCells> TranslationsOf(const std::vector<RawRow>& rows) {
 
 }  // namespace
 
-void ResourceConfigsLoader::Load(Configs& configs) const {
+bool ResourceConfigsLoader::Load(Configs& configs) const {
   try {
     LoadTables(configs);
+    return true;
   } catch (const std::exception& failure) {
     Engine::Log::Exception(failure);
+    return false;
   }
 }
 

@@ -15,7 +15,8 @@ class IConfigLoader {
 class ResourceConfigsLoader {
  public:
   /// Never throws: the first fault is logged and ends the loading, and what was read by then stays.
-  void Load(Configs& configs) const;
+  /// True when there was none.
+  bool Load(Configs& configs) const;
 
  private:
   void LoadTables(Configs& configs) const;

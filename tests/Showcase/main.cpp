@@ -1,0 +1,14 @@
+#include "Engine/Audio/AudioSystem.h"
+#include "Engine/Platform/Window.h"
+#include "Engine/Rendering/Surface.h"
+#include "Engine/Scene/World.h"
+#include "Showcase/Showcase.h"
+
+int main() {
+  const auto surface = Engine::Surface::OpenWindow({.Title = "Engine showcase"});
+  Engine::World world;
+  Engine::GetSystem<Engine::AudioSystem>().OpenDevice();
+  Engine::Window window(*surface);
+  Showcase::Load();
+  window.Run(world);
+}

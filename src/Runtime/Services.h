@@ -5,6 +5,9 @@
 namespace GameModel::Actors {
 class Actor;
 }
+namespace GameModel::Game {
+class GameData;
+}
 namespace GameModel::GameConfigs {
 class Configs;
 }
@@ -42,6 +45,7 @@ class UpgradeUtils;
 namespace Runtime {
 
 using GameEvents::GlobalEvents;
+using GameModel::Game::GameData;
 using GameModel::GameConfigs::Configs;
 using GameModel::LevelData::Level;
 using GameModel::PlayerData::Player;

@@ -25,9 +25,10 @@ const Attributes::Sheet& EffectBehaviour::Attributes() const { return Actor->Att
 
 InputData& EffectBehaviour::Input() const { return *Actor->Input; }
 
+bool EffectBehaviour::IsApplied() const { return Actor->GetEffectById(Id()).Get() == this; }
+
 void EffectBehaviour::RemoveSelf() const {
-  // By now the key may be a successor's.
-  if (Actor->GetEffectById(Id()).Get() == this) Actor->RemoveEffect(Id());
+  if (IsApplied()) Actor->RemoveEffect(Id());
 }
 
 }  // namespace GameModel::Actors

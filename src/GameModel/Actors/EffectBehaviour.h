@@ -51,6 +51,8 @@ class EffectBehaviour : public Engine::Tracked, public Utils::PatternInterfaces:
 
  protected:
   InputData& Input() const;
+  /// False once it has been removed, even if another of its class has taken its place.
+  bool IsApplied() const;
   void RemoveSelf() const;
 
  private:

@@ -27,6 +27,9 @@ struct SoundData {
 /// layer on the same object.
 class SoundCue final : public Engine::Component, public Utils::PatternInterfaces::IId {
  public:
+  /// For how many seconds a shot, a hit or a blast can be heard.
+  static constexpr float Brief = 0.5F;
+
   const std::string& Id() const override { return Data.Id; }
   void Describe(Engine::MemberTable& members) override;
 

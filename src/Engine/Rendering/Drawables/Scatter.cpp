@@ -31,7 +31,7 @@ void Scatter::Draw(DrawList& list) const {
   const Vec2 counts = glm::clamp(glm::round(half * 2.F / spacing), 1.F, MostSpotsInARow);
   for (int row = 0; row < RoundToInt(counts.y); ++row) {
     for (int column = 0; column < RoundToInt(counts.x); ++column) {
-      const Vec2 offset = (Vec2(column, row) + 0.5F) / counts * half * 2.F - half;
+      const Vec2 offset = (Vec2(column, row) - (counts - 1.F) / 2.F) * spacing;
       if (hollow && glm::all(glm::lessThan(glm::abs(offset), HalfSize() + *hollow))) continue;
       DrawSpot(list, GetTransform().Position() + Vec3(offset.x, 0, offset.y));
     }

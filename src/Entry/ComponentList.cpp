@@ -14,7 +14,10 @@
 #include "Representation/UI/Common/Buttons/NavigationButtons.h"
 #include "Representation/UI/Common/Buttons/RunButtons.h"
 #include "Representation/UI/Common/CenteredRowsLayout.h"
+#include "Representation/UI/Common/Popups/InteractionLocker.h"
 #include "Representation/UI/Common/Popups/PauseWhileShown.h"
+#include "Representation/UI/Common/Popups/Popup.h"
+#include "Representation/UI/Common/Popups/UIRegistryComponent.h"
 #include "Representation/UI/Common/ShopUI/ShopDisplays.h"
 #include "Representation/UI/Common/UIGradients/ColorManagerUI.h"
 #include "Representation/UI/HUD/TopPanelHUD/SettingsToggles.h"
@@ -23,8 +26,15 @@
 #include "Representation/UI/Windows/LevelEnd/LevelRewards.h"
 #include "Representation/UI/Windows/LevelEnd/SessionFinishScreen.h"
 #include "Representation/UI/Windows/LevelEnd/WinScreen.h"
+#include "Representation/UI/Windows/PlainScreens.h"
 #include "Representation/UI/Windows/ReplaceToolPopup.h"
+#include "Runtime/ActorRegistry/ActorRegistryComponent.h"
+#include "Runtime/Behaviours/Shop/ShopZone.h"
+#include "Runtime/GameUtilities/DamageNumber.h"
+#include "Runtime/GameUtilities/Functions/Equipment.h"
+#include "Runtime/LevelEndCheck/LevelEndChecker.h"
 #include "Runtime/Perception/VisualCue.h"
+#include "Runtime/SettingsControl/SettingsController.h"
 #include "Utils/Debugging/TextDebug.h"
 #include "Utils/EngineUtils/Components/LightComponents.h"
 #include "Utils/EngineUtils/Components/ObjectComponents.h"
@@ -33,6 +43,24 @@
 namespace Entry {
 
 namespace {
+
+void RegisterRules() {
+  using Engine::ComponentRegistry::Add;
+  using namespace Runtime;
+
+  Add<ActorRegistryComponent, Equipment, LevelEndCheck::LevelEndChecker, Behaviours::ShopView,
+      SettingsControl::SettingsController, Representation::Gameplay::FOV::DamageNumber>();
+}
+
+void RegisterPopups() {
+  using Engine::ComponentRegistry::Add;
+  using namespace Representation::UI::Common;
+  using namespace Representation::UI::Windows;
+
+  Add<AnimatedPanel, Popup, Window, InteractionLocker, UIRegistryComponent>();
+  Add<Main::MainScreen, LoseScreen, GameOverScreen, NoMoney::NoMoneyPopup,
+      NoMoney::NoMoneyItemPopup, Skins::CharactersScreen, Weapon::WeaponsScreen>();
+}
 
 void RegisterMenus() {
   using Engine::ComponentRegistry::Add;
@@ -75,6 +103,8 @@ void RegisterComponents() {
       Runtime::Audio::RandomSound>();
   Add<Services::Advertisement::MediationAds, Analytics::AttributionAnalytics,
       Representation::UI::Common::LoadingScreen>();
+  RegisterRules();
+  RegisterPopups();
   RegisterMenus();
 }
 

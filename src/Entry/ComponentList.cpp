@@ -10,6 +10,24 @@
 #include "GameModel/Services/SoundEffects/SoundCue.h"
 #include "GameModel/Services/SoundEffects/SoundEffect.h"
 #include "GameModel/UIModel/LoadingScreen.h"
+#include "Representation/Gameplay/Actors/ActorRepresentation.h"
+#include "Representation/Gameplay/Actors/DeathViews.h"
+#include "Representation/Gameplay/Actors/ItemView.h"
+#include "Representation/Gameplay/Actors/OwnerSuffix.h"
+#include "Representation/Gameplay/Actors/Skins.h"
+#include "Representation/Gameplay/Cameras/FaceCameraComponent.h"
+#include "Representation/Gameplay/Cameras/PlayerCamera.h"
+#include "Representation/Gameplay/Cameras/ShakeCameraSystem.h"
+#include "Representation/Gameplay/FOV/AttackRadiusIndicator.h"
+#include "Representation/Gameplay/FOV/CircleRenderer.h"
+#include "Representation/Gameplay/FOV/Cones/FieldOfView.h"
+#include "Representation/Gameplay/FOV/Cones/OptimizedFov.h"
+#include "Representation/Gameplay/FOV/DamageDisplayController.h"
+#include "Representation/Gameplay/MovementSystem/Attachments.h"
+#include "Representation/Gameplay/MovementSystem/MovementAnimator.h"
+#include "Representation/Gameplay/RagDoll/RagDollController.h"
+#include "Representation/Gameplay/RagDoll/RagdollOperations.h"
+#include "Representation/Gameplay/Transparency/ActorTransparency.h"
 #include "Representation/UI/Common/Buttons/AdButtons.h"
 #include "Representation/UI/Common/Buttons/NavigationButtons.h"
 #include "Representation/UI/Common/Buttons/RunButtons.h"
@@ -33,6 +51,7 @@
 #include "Runtime/GameUtilities/DamageNumber.h"
 #include "Runtime/GameUtilities/Functions/Equipment.h"
 #include "Runtime/LevelEndCheck/LevelEndChecker.h"
+#include "Runtime/GameUtilities/DamageNumber.h"
 #include "Runtime/Perception/VisualCue.h"
 #include "Runtime/SettingsControl/SettingsController.h"
 #include "Utils/Debugging/TextDebug.h"
@@ -60,6 +79,24 @@ void RegisterPopups() {
   Add<AnimatedPanel, Popup, Window, InteractionLocker, UIRegistryComponent>();
   Add<Main::MainScreen, LoseScreen, GameOverScreen, NoMoney::NoMoneyPopup,
       NoMoney::NoMoneyItemPopup, Skins::CharactersScreen, Weapon::WeaponsScreen>();
+void RegisterWorldViews() {
+  using Engine::ComponentRegistry::Add;
+  using namespace Representation::Gameplay;
+
+  Add<ActorRepresentation, CharacterSkin, WeaponSkin, WeaponContainer, HeldWeaponView,
+      RigConstraintHelper, DeathEffect, Destruction, OwnerSuffix, ItemView>();
+  Add<MovementSystem::MovementComponent, MovementSystem::MovementAnimator,
+      MovementSystem::TransformFollow, MovementSystem::HandItemView>();
+  Add<RagDoll::RagDollController, RagDoll::RigidbodyArrayOperations, RagDoll::RagdollOperations>();
+  Add<Transparency::ActorTransparency, Transparency::AssaultMeshTransparencyComponent>();
+
+  using namespace FOV;
+  Add<FieldOfView, OptimizedFov>();
+  Add<CircleRenderer, AttackRadiusIndicator, DamageDisplayController, DamageNumber>();
+
+  using namespace Cameras;
+  Add<PlayerCamera, VirtualCameraUpdate, CameraRegistryComponent, FaceCameraComponent,
+      ShakeCameraSystem::ShakeCameraComponent, ShakeCameraSystem::ShakeEmitVolume>();
 }
 
 void RegisterMenus() {
@@ -105,6 +142,7 @@ void RegisterComponents() {
       Representation::UI::Common::LoadingScreen>();
   RegisterRules();
   RegisterPopups();
+  RegisterWorldViews();
   RegisterMenus();
 }
 

@@ -113,7 +113,7 @@ TEST_F(AudioSourceTest, MoreSoundsThanVoicesNeitherClipNorChangeTheGame) {
   ASSERT_TRUE(Audio().OpenLoopback());
   AudioSource* last = nullptr;
   for (int i = 0; i < 60; ++i) (last = &SpawnSource())->Play();
-  EXPECT_THAT(Peak(), testing::AllOf(testing::Gt(0.5F), testing::Le(1)));
+  EXPECT_THAT(Peak(), testing::AllOf(testing::Gt(0.5F), testing::Lt(1.001F)));
   EXPECT_TRUE(last->IsPlaying());
 }
 

@@ -51,7 +51,6 @@
 #include "Runtime/GameUtilities/DamageNumber.h"
 #include "Runtime/GameUtilities/Functions/Equipment.h"
 #include "Runtime/LevelEndCheck/LevelEndChecker.h"
-#include "Runtime/GameUtilities/DamageNumber.h"
 #include "Runtime/Perception/VisualCue.h"
 #include "Runtime/SettingsControl/SettingsController.h"
 #include "Utils/Debugging/TextDebug.h"
@@ -79,6 +78,8 @@ void RegisterPopups() {
   Add<AnimatedPanel, Popup, Window, InteractionLocker, UIRegistryComponent>();
   Add<Main::MainScreen, LoseScreen, GameOverScreen, NoMoney::NoMoneyPopup,
       NoMoney::NoMoneyItemPopup, Skins::CharactersScreen, Weapon::WeaponsScreen>();
+}
+
 void RegisterWorldViews() {
   using Engine::ComponentRegistry::Add;
   using namespace Representation::Gameplay;
@@ -92,7 +93,7 @@ void RegisterWorldViews() {
 
   using namespace FOV;
   Add<FieldOfView, OptimizedFov>();
-  Add<CircleRenderer, AttackRadiusIndicator, DamageDisplayController, DamageNumber>();
+  Add<CircleRenderer, AttackRadiusIndicator, DamageDisplayController>();
 
   using namespace Cameras;
   Add<PlayerCamera, VirtualCameraUpdate, CameraRegistryComponent, FaceCameraComponent,

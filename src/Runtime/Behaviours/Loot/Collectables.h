@@ -1,0 +1,52 @@
+#pragma once
+
+#include "Engine/Core/Event.h"
+#include "GameModel/Actors/EffectBehaviour.h"
+#include "Runtime/Services.h"
+
+namespace Runtime::Behaviours {
+
+/// Money on the ground, which credits itself when the player comes close.
+class Collectable : public GameModel::Actors::EffectBehaviour {
+ public:
+  void Describe(Engine::MemberTable& members) override;
+  void OnApply() override;
+  void OnRemove() override { update.Clear(); }
+
+  void TryCollect();
+
+ private:
+  virtual void Credit(Player& finder) const = 0;
+
+  Engine::Injected<Player> player;
+  Engine::Injected<ActorPool> actorPool;
+  Engine::Injected<SoundEffectsService> soundEffectsService;
+  Engine::Injected<Level> level;
+  Engine::Subscription update;
+};
+
+class Coin final : public Collectable {
+  void Credit(Player& finder) const override;
+};
+
+class Gem final : public Collectable {
+  void Credit(Player& finder) const override;
+};
+
+/// Pulls nearby loot toward its actor, and once the level is won, from much farther away.
+class CollectZone final : public GameModel::Actors::EffectBehaviour {
+ public:
+  void Describe(Engine::MemberTable& members) override;
+  void OnApply() override;
+  void OnRemove() override { subscriptions.Clear(); }
+
+  void OnUpdate() const;
+  void MaximizeRadius() { radius = 7; }
+
+ private:
+  Engine::Injected<GlobalEvents> globalEvents;
+  Engine::Subscriptions subscriptions;
+  float radius = 1.5F;
+};
+
+}  // namespace Runtime::Behaviours

@@ -9,10 +9,19 @@
 #include "Runtime/Behaviours/Health/Death.h"
 #include "Runtime/Behaviours/Health/Durability.h"
 #include "Runtime/Behaviours/Health/Recovery.h"
+#include "Runtime/Behaviours/Loot/BountyOnDeath.h"
+#include "Runtime/Behaviours/Loot/Collectables.h"
+#include "Runtime/Behaviours/Pickups/Hideout.h"
+#include "Runtime/Behaviours/Pickups/Pickups.h"
+#include "Runtime/Behaviours/Pickups/TimedBonuses.h"
 #include "Runtime/Behaviours/Projectiles/Explosion.h"
 #include "Runtime/Behaviours/Projectiles/Projectiles.h"
 #include "Runtime/Behaviours/Shop/ShopItemZone.h"
 #include "Runtime/Behaviours/Shop/ShopZone.h"
+#include "Runtime/Behaviours/UnfinishedEffects.h"
+#include "Runtime/Behaviours/Upgrades/AttributeUpgrades.h"
+#include "Runtime/Behaviours/Upgrades/GearUpgrades.h"
+#include "Runtime/Behaviours/Upgrades/LootUpgrades.h"
 #include "Runtime/Behaviours/Weapons/Attacking.h"
 #include "Runtime/Behaviours/Weapons/Loadout.h"
 #include "Runtime/Behaviours/Weapons/Reload.h"
@@ -22,12 +31,19 @@
 namespace Entry {
 
 using namespace Runtime::Behaviours;
+using namespace Runtime::Behaviours::Upgrades;
 
 void RegisterEffects() {
   GameModel::Actors::BehaviourRegistry::Add<
-      ActorInfo, Aiming, Attacking, Damage, Death, Durability, EmptyMag, Heal, Loadout, Movement,
-      PlayerControl, Grenade, Explosion, Projectile, Reload, Revive, Shot, ExplodeOnDeath, HeavyGun,
-      ArmorBonus, ShopZone, ShopItemZone, Rocket>();
+      ActorInfo, Aiming, Attacking, BountyOnDeath, Damage, Death, Durability, EmptyMag, Heal,
+      HealItem, Hideout, Loadout, Movement, PlayerControl, Grenade, Explosion, Projectile, Reload,
+      Revive, Shot, ExplodeOnDeath, InBox, Melee, MeleeAttack, TurretExplosion, HeavyGun,
+      LightningReflexes, ArmorBonus, ArmorItem, BonusWeapon, SlowMoItem, StealthBonus, StealthItem,
+      QuadDamage, QuadDamageItem, BonusTool, Coin, CollectZone, ShopZone, ShopItemZone,
+      AmmoPiercing, ArmorMeta, ArmorSession, CoinDropSession, DamageSession, FastHands, GlassCannon,
+      HealthMeta, HpSessionBonus, NoiseReductionSession, SentryDrone, SpecialTraining, SpeedMeta,
+      SpeedSessionBonus, StealthSessionBonus, ToolCapacityUpgrade, HeartsMeta, Rocket,
+      ShieldUpgrade, GemDropUpgrade, Gem>();
 }
 
 }  // namespace Entry

@@ -29,8 +29,7 @@ bool IsAhead(const Mind& ai, Vec3 target, float sight, float angle) {
 }  // namespace
 
 float WeaponRange(const GameModel::Actors::Actor& actor) {
-  const auto loadout = actor.GetEffect<Loadout>();
-  const Sheet weapon = loadout ? loadout->CurrentWeapon() : nullptr;
+  const Sheet weapon = WeaponOf(actor);
   return weapon ? Attacking_Range(weapon).ValueOr(0) : 0;
 }
 

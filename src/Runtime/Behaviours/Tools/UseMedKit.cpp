@@ -1,0 +1,19 @@
+#include "Runtime/Behaviours/Tools/UseMedKit.h"
+
+#include "Engine/Scene/Transform.h"
+#include "GameModel/Actors/Actor.h"
+#include "GameModel/Attributes/AttributesExtensions.h"
+#include "GameModel/Services/Spawners/ActorPool.h"
+
+namespace Runtime::Behaviours {
+
+void UseMedKit::OnApply() {
+  constexpr float HealAmount = 50;
+  if (Actor->IsDead()) return;
+  GameModel::Attributes::Durability_Health(Attributes())->DecreaseReduction("Damage", HealAmount);
+  UseUp("MedKit");
+  actorPool->CreateEffect(Transform().Forward(), Transform().Position(), "Heal");
+  PutAway();
+}
+
+}  // namespace Runtime::Behaviours

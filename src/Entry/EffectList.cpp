@@ -1,10 +1,16 @@
 #include "Entry/EffectList.h"
 
 #include "GameModel/Actors/BehaviourRegistry.h"
+#include "Runtime/Behaviours/AIStates/EnemyAI.h"
+#include "Runtime/Behaviours/AIStates/Gunner/EnemyStates.h"
+#include "Runtime/Behaviours/AIStates/PlayerAI.h"
+#include "Runtime/Behaviours/AIStates/PlayerStates/PlayerStates.h"
 #include "Runtime/Behaviours/Body/ActorInfo.h"
 #include "Runtime/Behaviours/Body/Aiming.h"
 #include "Runtime/Behaviours/Body/Movement.h"
 #include "Runtime/Behaviours/Body/PlayerControl.h"
+#include "Runtime/Behaviours/Drones/DroneControl.h"
+#include "Runtime/Behaviours/Drones/SentryDroneControl.h"
 #include "Runtime/Behaviours/Health/Damage.h"
 #include "Runtime/Behaviours/Health/Death.h"
 #include "Runtime/Behaviours/Health/Durability.h"
@@ -22,6 +28,9 @@
 #include "Runtime/Behaviours/Upgrades/AttributeUpgrades.h"
 #include "Runtime/Behaviours/Upgrades/GearUpgrades.h"
 #include "Runtime/Behaviours/Upgrades/LootUpgrades.h"
+#include "Runtime/Behaviours/Tools/AimedTools.h"
+#include "Runtime/Behaviours/Tools/Boxes.h"
+#include "Runtime/Behaviours/Tools/UseMedKit.h"
 #include "Runtime/Behaviours/Weapons/Attacking.h"
 #include "Runtime/Behaviours/Weapons/Loadout.h"
 #include "Runtime/Behaviours/Weapons/Reload.h"
@@ -44,6 +53,16 @@ void RegisterEffects() {
       HealthMeta, HpSessionBonus, NoiseReductionSession, SentryDrone, SpecialTraining, SpeedMeta,
       SpeedSessionBonus, StealthSessionBonus, ToolCapacityUpgrade, HeartsMeta, Rocket,
       ShieldUpgrade, GemDropUpgrade, Gem>();
+using namespace Runtime::Behaviours::AIStates::Gunner;
+using namespace Runtime::Behaviours::AIStates::PlayerStates;
+
+void RegisterEffects() {
+  GameModel::Actors::BehaviourRegistry::Add<
+      ActorInfo, Aiming, Attacking, Damage, Death, Durability, EmptyMag, EnemyAI, EnemyAttack,
+      EnemyIdle, EnemyInQuestion, EnemyPatrol, EnemySearch, PlayerAI, AutoAim, BoxMove, AbilityAim,
+      Heal, Loadout, Movement, PlayerControl, Grenade, Explosion, Projectile, Reload, Revive, Shot,
+      ExplodeOnDeath, HeavyGun, ArmorBonus, UseMedKit, UseFragGrenade, UseStealthBox, BoxHideout,
+      UseDrone, DroneControl, ShopZone, ShopItemZone, SentryDroneControl, Rocket>();
 }
 
 }  // namespace Entry

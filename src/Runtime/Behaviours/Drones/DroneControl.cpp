@@ -69,7 +69,7 @@ bool DroneControl::HasArrived() const {
 
 void DroneControl::Explode() {
   if (std::exchange(exploded, true)) return;
-  Detonate(*actorPool, Transform().Position(), explosionDamageSheet);
+  Detonate(*actorPool, explosionDamageSheet, Transform().Position());
 }
 
 }  // namespace Runtime::Behaviours

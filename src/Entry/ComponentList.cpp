@@ -27,6 +27,7 @@
 #include "Representation/Gameplay/MovementSystem/MovementAnimator.h"
 #include "Representation/Gameplay/RagDoll/RagDollController.h"
 #include "Representation/Gameplay/RagDoll/RagdollOperations.h"
+#include "Representation/Gameplay/RouteRegistration/RouteComponent.h"
 #include "Representation/Gameplay/Transparency/ActorTransparency.h"
 #include "Representation/UI/Common/Buttons/AdButtons.h"
 #include "Representation/UI/Common/Buttons/NavigationButtons.h"
@@ -137,6 +138,8 @@ void RegisterComponents() {
 
   using namespace GameModel::Services;
   Add<GameModel::Actors::Actor, Runtime::SoundCue, Runtime::VisualCue>();
+  using namespace Representation::Gameplay::RouteRegistration;
+  Add<RouteComponent, RoutePointComponent>();
   Add<SoundEffects::AudioPlayer, SoundEffects::ButtonSound, SoundEffects::DestroyAfterDelay,
       Runtime::Audio::RandomSound>();
   Add<Services::Advertisement::MediationAds, Analytics::AttributionAnalytics,

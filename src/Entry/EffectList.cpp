@@ -24,13 +24,13 @@
 #include "Runtime/Behaviours/Projectiles/Projectiles.h"
 #include "Runtime/Behaviours/Shop/ShopItemZone.h"
 #include "Runtime/Behaviours/Shop/ShopZone.h"
+#include "Runtime/Behaviours/Tools/AimedTools.h"
+#include "Runtime/Behaviours/Tools/Boxes.h"
+#include "Runtime/Behaviours/Tools/UseMedKit.h"
 #include "Runtime/Behaviours/UnfinishedEffects.h"
 #include "Runtime/Behaviours/Upgrades/AttributeUpgrades.h"
 #include "Runtime/Behaviours/Upgrades/GearUpgrades.h"
 #include "Runtime/Behaviours/Upgrades/LootUpgrades.h"
-#include "Runtime/Behaviours/Tools/AimedTools.h"
-#include "Runtime/Behaviours/Tools/Boxes.h"
-#include "Runtime/Behaviours/Tools/UseMedKit.h"
 #include "Runtime/Behaviours/Weapons/Attacking.h"
 #include "Runtime/Behaviours/Weapons/Loadout.h"
 #include "Runtime/Behaviours/Weapons/Reload.h"
@@ -40,29 +40,23 @@
 namespace Entry {
 
 using namespace Runtime::Behaviours;
+using namespace Runtime::Behaviours::AIStates::Gunner;
+using namespace Runtime::Behaviours::AIStates::PlayerStates;
 using namespace Runtime::Behaviours::Upgrades;
 
 void RegisterEffects() {
   GameModel::Actors::BehaviourRegistry::Add<
-      ActorInfo, Aiming, Attacking, BountyOnDeath, Damage, Death, Durability, EmptyMag, Heal,
-      HealItem, Hideout, Loadout, Movement, PlayerControl, Grenade, Explosion, Projectile, Reload,
-      Revive, Shot, ExplodeOnDeath, InBox, Melee, MeleeAttack, TurretExplosion, HeavyGun,
-      LightningReflexes, ArmorBonus, ArmorItem, BonusWeapon, SlowMoItem, StealthBonus, StealthItem,
-      QuadDamage, QuadDamageItem, BonusTool, Coin, CollectZone, ShopZone, ShopItemZone,
-      AmmoPiercing, ArmorMeta, ArmorSession, CoinDropSession, DamageSession, FastHands, GlassCannon,
-      HealthMeta, HpSessionBonus, NoiseReductionSession, SentryDrone, SpecialTraining, SpeedMeta,
-      SpeedSessionBonus, StealthSessionBonus, ToolCapacityUpgrade, HeartsMeta, Rocket,
-      ShieldUpgrade, GemDropUpgrade, Gem>();
-using namespace Runtime::Behaviours::AIStates::Gunner;
-using namespace Runtime::Behaviours::AIStates::PlayerStates;
-
-void RegisterEffects() {
-  GameModel::Actors::BehaviourRegistry::Add<
-      ActorInfo, Aiming, Attacking, Damage, Death, Durability, EmptyMag, EnemyAI, EnemyAttack,
-      EnemyIdle, EnemyInQuestion, EnemyPatrol, EnemySearch, PlayerAI, AutoAim, BoxMove, AbilityAim,
-      Heal, Loadout, Movement, PlayerControl, Grenade, Explosion, Projectile, Reload, Revive, Shot,
-      ExplodeOnDeath, HeavyGun, ArmorBonus, UseMedKit, UseFragGrenade, UseStealthBox, BoxHideout,
-      UseDrone, DroneControl, ShopZone, ShopItemZone, SentryDroneControl, Rocket>();
+      ActorInfo, Aiming, Attacking, BountyOnDeath, Damage, Death, Durability, EmptyMag, EnemyAI,
+      EnemyAttack, EnemyIdle, EnemyInQuestion, EnemyPatrol, EnemySearch, PlayerAI, AutoAim, BoxMove,
+      AbilityAim, Heal, HealItem, Hideout, Loadout, Movement, PlayerControl, Grenade, Explosion,
+      Projectile, Reload, Revive, Shot, ExplodeOnDeath, InBox, Melee, MeleeAttack, TurretExplosion,
+      HeavyGun, LightningReflexes, ArmorBonus, ArmorItem, BonusWeapon, SlowMoItem, StealthBonus,
+      StealthItem, QuadDamage, QuadDamageItem, UseMedKit, UseFragGrenade, UseStealthBox, BoxHideout,
+      UseDrone, DroneControl, BonusTool, Coin, CollectZone, ShopZone, ShopItemZone,
+      SentryDroneControl, AmmoPiercing, ArmorMeta, ArmorSession, CoinDropSession, DamageSession,
+      FastHands, GlassCannon, HealthMeta, HpSessionBonus, NoiseReductionSession, SentryDrone,
+      SpecialTraining, SpeedMeta, SpeedSessionBonus, StealthSessionBonus, ToolCapacityUpgrade,
+      HeartsMeta, Rocket, ShieldUpgrade, GemDropUpgrade, Gem>();
 }
 
 }  // namespace Entry

@@ -2,6 +2,7 @@
 
 #include "Engine/Rendering/Mesh.h"
 #include "Engine/Rendering/Pipeline/Device.h"
+#include "Engine/Rendering/Pipeline/Scenery.h"
 
 namespace Engine {
 
@@ -14,6 +15,7 @@ void MeshProgram::Begin(const View& view) const {
   Gl::Set(program.Find("sunColor"), Vec3(view.Light.SunColor));
   Gl::Set(program.Find("toSun"), -Normalized(view.Light.SunDirection));
   Gl::Set(program.Find("shadePlacement"), view.ShadePlacement);
+  Gl::Set(program.Find("groundLevel"), Scenery::GroundLevel);
 }
 
 void MeshProgram::Draw(Device& device, const DrawList::Item& item) const {

@@ -69,11 +69,15 @@ Painter& Pipeline::DrawWorld(const Camera& camera, const Lighting& light,
 
   Clear(camera.Background);
   glEnable(GL_CULL_FACE);
+  glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
+  glDisable(GL_BLEND);
   device.Bind(&scenery->Shade());
-  DrawGround(view);
-  if (light.ShadowSlope()) DrawShadows(view);
   DrawSolids(view);
+  DrawGround(view);
+  glEnable(GL_BLEND);
+  glDepthMask(GL_FALSE);
+  if (light.ShadowSlope()) DrawShadows(view);
   DrawTranslucents(view);
 
   painter.BeginLayer(view.ToClip, true);
@@ -126,17 +130,12 @@ void Pipeline::Gather(const Camera& camera, const Lighting& light,
 }
 
 void Pipeline::DrawGround(const View& view) {
-  glEnable(GL_DEPTH_TEST);
-  glDisable(GL_BLEND);
   groundProgram.Begin(view);
   for (const auto& item : ground) groundProgram.Draw(device, item);
 }
 
-/// Only the ground has been drawn so far, so no depth is needed to keep shadows off other things.
 /// The stencil lets each pixel be darkened once, however many shadows overlap.
 void Pipeline::DrawShadows(const View& view) {
-  glDisable(GL_DEPTH_TEST);
-  glEnable(GL_BLEND);
   glBlendFunc(GL_ZERO, GL_SRC_COLOR);
   glEnable(GL_STENCIL_TEST);
   glStencilFunc(GL_NOTEQUAL, 1, 1);
@@ -147,8 +146,6 @@ void Pipeline::DrawShadows(const View& view) {
 }
 
 void Pipeline::DrawSolids(const View& view) {
-  glEnable(GL_DEPTH_TEST);
-  glDisable(GL_BLEND);
   // Dropping pixels defeats the early depth test, so only what needs it gets that program.
   for (const bool dithered : {false, true}) {
     const MeshProgram& program = dithered ? ditherProgram : litProgram;
@@ -165,9 +162,7 @@ void Pipeline::DrawTranslucents(const View& view) {
     const Vec3 center = item.Placement * Vec4(item.Shape->LocalBounds().Center, 1);
     return -SquaredLength(center - list.EyePosition);
   });
-  glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glDepthMask(GL_FALSE);
   litProgram.Begin(view);
   for (auto& item : list.Translucents) {
     item.Tint.a *= item.Properties.Alpha;

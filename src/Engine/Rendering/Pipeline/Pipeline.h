@@ -14,7 +14,7 @@ namespace Engine {
 
 class Camera;
 
-/// Everything that needs the graphics device, and the order of a frame: ground, shadows, solids,
+/// Everything that needs the graphics device, and the order of a frame: solids, ground, shadows,
 /// translucent things, paint, and then the screen, which is not multisampled.
 ///
 /// It is shaped by what a software renderer pays for, which is each visible triangle and each

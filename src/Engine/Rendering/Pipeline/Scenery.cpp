@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Lighting.h"
@@ -11,30 +12,51 @@ namespace Engine {
 
 namespace {
 
+using SceneryFace = std::array<Vertex, 3>;
+
 constexpr float ChunkSize = 4;
-/// Paths and markings lie a little above the floor, and still count as ground.
-constexpr float GroundLevel = 0.045F;
+
+/// Visits every triangle of the items, in world space.
+template <class Visit>
+void ForEachFace(std::span<const DrawList::Item> items, Visit visit) {
+  Geometry placed;
+  for (const DrawList::Item& item : items) {
+    placed.Clear();
+    placed.Append(item.Shape->Shape(), item.Placement, item.Tint);
+    const auto corner = [&placed](std::size_t i) { return placed.Vertices[placed.Indices[i]]; };
+    for (std::size_t i = 0; i < placed.Indices.size(); i += 3) {
+      visit(SceneryFace{corner(i), corner(i + 1), corner(i + 2)});
+    }
+  }
+}
+
+void AddFace(Mesh& mesh, const SceneryFace& face) {
+  Geometry& merged = mesh.Edit();
+  for (const Vertex& corner : face) {
+    merged.Indices.push_back(static_cast<std::uint32_t>(merged.Vertices.size()));
+    merged.Vertices.push_back(corner);
+  }
+}
+
+float TopOf(const SceneryFace& face) {
+  return std::max({face[0].Position.y, face[1].Position.y, face[2].Position.y});
+}
+
+bool IsLargerThanAChunk(const SceneryFace& face) {
+  const auto& [a, b, c] = face;
+  return glm::length(glm::cross(b.Position - a.Position, c.Position - a.Position)) >
+         2 * ChunkSize * ChunkSize;
+}
 
 }  // namespace
 
 Scenery::Scenery(std::span<Drawable* const> drawables, const Lighting& light) {
   DrawList list;
   for (const Drawable* drawable : drawables) drawable->Draw(list);
-
-  Geometry placed;
-  for (const bool translucent : {false, true}) {
-    for (const DrawList::Item& item : translucent ? list.Translucents : list.Solids) {
-      placed.Clear();
-      placed.Append(item.Shape->Shape(), item.Placement, item.Tint);
-      Merge(placed, translucent);
-    }
-  }
-
-  placed.Clear();
-  for (const DrawList::Item& item : list.Shadows) placed.Append(item.Shape->Shape(), item.Placement);
-  ShadeMap map = ShadeMap::Bake(placed, light.ShadowSlope());
-  shade = std::make_unique<Texture>(std::move(map.Pixels));
-  shadePlacement = map.Placement;
+  MergeSolids(list.Solids);
+  ForEachFace(list.Translucents,
+              [this](const Face& face) { AddFace(ChunkOf(face).translucent, face); });
+  BakeShade(list.Shadows, light);
 }
 
 void Scenery::Gather(const Frustum& view, std::vector<DrawList::Item>& ground,
@@ -47,25 +69,37 @@ void Scenery::Gather(const Frustum& view, std::vector<DrawList::Item>& ground,
     gather(chunk.solid, list.Solids);
     gather(chunk.translucent, list.Translucents);
   }
+  gather(backdrop, ground);
 }
 
-void Scenery::Merge(const Geometry& placed, bool translucent) {
-  for (std::size_t i = 0; i + 2 < placed.Indices.size(); i += 3) {
-    const Vertex& a = placed.Vertices[placed.Indices[i]];
-    const Vertex& b = placed.Vertices[placed.Indices[i + 1]];
-    const Vertex& c = placed.Vertices[placed.Indices[i + 2]];
-    const bool low = std::max({a.Position.y, b.Position.y, c.Position.y}) <= GroundLevel;
-    // The underside of what stands on the ground can never be seen.
-    if (low && a.Normal.y < -0.5F) continue;
-
-    const Vec3 place = (a.Position + b.Position + c.Position) / (3 * ChunkSize);
-    Chunk& chunk = chunks[{RoundToInt(place.z), RoundToInt(place.x)}];
-    Geometry& merged = (translucent ? chunk.translucent : low ? chunk.ground : chunk.solid).Edit();
-    for (const Vertex* corner : {&a, &b, &c}) {
-      merged.Indices.push_back(static_cast<std::uint32_t>(merged.Vertices.size()));
-      merged.Vertices.push_back(*corner);
+void Scenery::MergeSolids(std::span<const DrawList::Item> items) {
+  std::vector<Face> ground;
+  ForEachFace(items, [&](const Face& face) {
+    const bool isUnderside = face[0].Normal.y < -0.5F;
+    if (TopOf(face) > GroundLevel) {
+      AddFace(ChunkOf(face).solid, face);
+    } else if (!isUnderside) {
+      ground.push_back(face);
     }
+  });
+  // With the top layer first, the depth test saves shading all that it covers.
+  std::ranges::stable_sort(ground, std::greater(), TopOf);
+  for (const Face& face : ground) {
+    AddFace(IsLargerThanAChunk(face) ? backdrop : ChunkOf(face).ground, face);
   }
+}
+
+void Scenery::BakeShade(std::span<const DrawList::Item> casters, const Lighting& light) {
+  Geometry placed;
+  for (const DrawList::Item& item : casters) placed.Append(item.Shape->Shape(), item.Placement);
+  ShadeMap map = ShadeMap::Bake(placed, light.ShadowSlope());
+  shade = std::make_unique<Texture>(std::move(map.Pixels));
+  shadePlacement = map.Placement;
+}
+
+Scenery::Chunk& Scenery::ChunkOf(const Face& face) {
+  const Vec3 place = (face[0].Position + face[1].Position + face[2].Position) / (3 * ChunkSize);
+  return chunks[{RoundToInt(place.z), RoundToInt(place.x)}];
 }
 
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <span>
@@ -19,6 +20,9 @@ struct Lighting;
 /// that lie at ground level or below are the ground, on which shadows fall.
 class Scenery {
  public:
+  /// Paths and markings lie a little above the floor, and still count as ground.
+  static constexpr float GroundLevel = 0.045F;
+
   Scenery(std::span<Drawable* const> drawables, const Lighting& light);
 
   /// Adds the chunks that show: the ground to one list, the rest to the other.
@@ -35,9 +39,15 @@ class Scenery {
     Mesh translucent;
   };
 
-  void Merge(const Geometry& placed, bool translucent);
+  using Face = std::array<Vertex, 3>;
+
+  void MergeSolids(std::span<const DrawList::Item> items);
+  void BakeShade(std::span<const DrawList::Item> casters, const Lighting& light);
+  Chunk& ChunkOf(const Face& face);
 
   std::map<std::pair<int, int>, Chunk> chunks;
+  /// The ground's faces that are larger than a chunk.
+  Mesh backdrop;
   std::unique_ptr<Texture> shade;
   Vec4 shadePlacement{0};
 };

@@ -66,6 +66,16 @@ objects: [{name: Floor, at: $planCenter, scale: $planSize}])");
   EXPECT_EQ(Object("Floor").GetTransform().Scale(), Vec3(8, 1, 6));
 }
 
+TEST_F(LoadingTest, APlansSingleMarksAreParamsAndAChildIsCopiedForEachSetOfParams) {
+  WriteAsset("templates/Stop.yaml", "{params: {id: 0, at: 0}, name: 'Stop ${id}', at: $at}");
+  const std::string plan = "legend: {a: [], b: [], c: []}\nplan: |\n  cca\n  b\n";
+  LoadScene(plan + R"(
+objects: [{children: [{template: Stop, withEach: [{id: 1, at: $a}, {id: 2, at: $b}]}]}])");
+  EXPECT_EQ(Object("Stop 1").GetTransform().Position(), Vec3(2, 0, 1));
+  EXPECT_EQ(Object("Stop 2").GetTransform().Position(), Vec3(0));
+  EXPECT_THROW(LoadScene(plan + "objects: [{at: $c}]", "Ambiguous"), DataError);
+}
+
 TEST_F(LoadingTest, AMistakeIsReportedWithItsFileAndLineAndLoadsNothing) {
   WriteAsset("templates/Hen.yaml", "\nchildren: [Egg]");
   WriteAsset("templates/Egg.yaml", "\n\ntemplate: Hen");

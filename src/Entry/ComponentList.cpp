@@ -1,5 +1,7 @@
 #include "Entry/ComponentList.h"
 
+#include <memory>
+
 #include "Engine/Scene/ComponentRegistry.h"
 #include "GameModel/Actors/Actor.h"
 #include "GameModel/Services/Advertisment/MediationAds.h"
@@ -33,12 +35,31 @@
 #include "Representation/UI/Common/Buttons/NavigationButtons.h"
 #include "Representation/UI/Common/Buttons/RunButtons.h"
 #include "Representation/UI/Common/CenteredRowsLayout.h"
+#include "Representation/UI/Common/CoinCounter.h"
 #include "Representation/UI/Common/Popups/InteractionLocker.h"
 #include "Representation/UI/Common/Popups/PauseWhileShown.h"
 #include "Representation/UI/Common/Popups/Popup.h"
 #include "Representation/UI/Common/Popups/UIRegistryComponent.h"
 #include "Representation/UI/Common/ShopUI/ShopDisplays.h"
+#include "Representation/UI/Common/StageLabels.h"
 #include "Representation/UI/Common/UIGradients/ColorManagerUI.h"
+#include "Representation/UI/HUD/BulletsPanelHUD/WeaponsPanel.h"
+#include "Representation/UI/HUD/EnemyIndicationHUD/EnemyIndicationPanel.h"
+#include "Representation/UI/HUD/HealthPanelHUD/HealthBarCanvas.h"
+#include "Representation/UI/HUD/HealthPanelHUD/HitIndicator.h"
+#include "Representation/UI/HUD/HealthPanelHUD/Vitals.h"
+#include "Representation/UI/HUD/Input/AssaultInputPanel.h"
+#include "Representation/UI/HUD/Input/AssaultPcInput.h"
+#include "Representation/UI/HUD/Input/PlayerInputBinder.h"
+#include "Representation/UI/HUD/LevelsPanel/LevelElement.h"
+#include "Representation/UI/HUD/LevelsPanel/LevelsPanelController.h"
+#include "Representation/UI/HUD/PanelController/CharacterPanel.h"
+#include "Representation/UI/HUD/ShopProposalButtons.h"
+#include "Representation/UI/HUD/StatusPanel.h"
+#include "Representation/UI/HUD/TargetLockPanel/TargetLockCanvas.h"
+#include "Representation/UI/HUD/ToolsPanelHud/ToolPanel.h"
+#include "Representation/UI/HUD/TopPanelHUD/Counters.h"
+#include "Representation/UI/HUD/TopPanelHUD/HUDController.h"
 #include "Representation/UI/HUD/TopPanelHUD/SettingsToggles.h"
 #include "Representation/UI/Windows/Characters/CharacterShopController.h"
 #include "Representation/UI/Windows/Characters/MetaUpgradeElement.h"
@@ -54,6 +75,12 @@
 #include "Runtime/LevelEndCheck/LevelEndChecker.h"
 #include "Runtime/Perception/VisualCue.h"
 #include "Runtime/SettingsControl/SettingsController.h"
+#include "Runtime/Tutorial/TutorialManager.h"
+#include "Runtime/Tutorial/TutorialRegistry.h"
+#include "Runtime/Tutorial/TutorialSequence.h"
+#include "Runtime/Tutorial/TutorialSteps.h"
+#include "Runtime/Tutorial/TutorialTarget.h"
+#include "Runtime/Tutorial/TutorialUI.h"
 #include "Utils/Debugging/TextDebug.h"
 #include "Utils/EngineUtils/Components/LightComponents.h"
 #include "Utils/EngineUtils/Components/ObjectComponents.h"
@@ -126,6 +153,40 @@ void RegisterMenus() {
       Characters::MetaUpgradeElement>();
 }
 
+void RegisterHud() {
+  using Engine::ComponentRegistry::Add;
+  using namespace Representation::UI;
+  using namespace HUD;
+
+  Add<Input::AssaultInputPanel, Input::AssaultPcInput, Input::PlayerInputBinder>();
+  Add<TopPanelHUD::HUDController, TopPanelHUD::HUDContainer, TopPanelHUD::HUDElement,
+      TopPanelHUD::CoinCounter, TopPanelHUD::GemCounter>();
+  Add<PanelController::CharacterPanelController, PanelController::CharacterPanel,
+      PanelController::PanelElement>();
+  Add<HealthPanelHUD::HealthUI, HealthPanelHUD::ArmorUI, HealthPanelHUD::HeartsUI,
+      HealthPanelHUD::HealthBarCanvas, HealthPanelHUD::HealthBarIndicator,
+      HealthPanelHUD::HitIndicator>();
+  Add<BulletsPanelHUD::WeaponsPanel, BulletsPanelHUD::WeaponUI, BulletsPanelHUD::ReloadTime>();
+  Add<ToolsPanelHud::ToolPanel, ToolsPanelHud::ToolUI, ToolsPanelHud::ToolHint>();
+  Add<EnemyIndicationPanel, EnemyIndicationHUD::EnemyArrow, TargetLockPanel::TargetLockCanvas,
+      TargetLockPanel::TargetLockFrame, StatusPanel, StatusUI, ShopProposalButtons>();
+  Add<LevelsPanel::LevelsPanelController, LevelsPanel::LevelElement, Common::LevelLabel,
+      Common::StageController>();
+  // The top panel's counter has taken its short name.
+  Add("CoinChangeCounter", []() -> std::unique_ptr<Engine::Component> {
+    return std::make_unique<Common::CoinCounter>();
+  });
+}
+
+void RegisterTutorial() {
+  using Engine::ComponentRegistry::Add;
+  using namespace Runtime::Tutorial;
+
+  Add<TutorialManager, TutorialStarter, TutorialRegistry, TutorialTarget>();
+  Add<TutorialUI, TutorialPopup, PointerAnimation>();
+  Add<TutorialSequence, TapTutorialTarget, WaitForFinishInput, WaitForWalk>();
+}
+
 }  // namespace
 
 void RegisterComponents() {
@@ -148,6 +209,8 @@ void RegisterComponents() {
   RegisterPopups();
   RegisterWorldViews();
   RegisterMenus();
+  RegisterHud();
+  RegisterTutorial();
 }
 
 }  // namespace Entry

@@ -20,8 +20,10 @@
 #include "Representation/Gameplay/Cameras/FaceCameraComponent.h"
 #include "Representation/Gameplay/Cameras/PlayerCamera.h"
 #include "Representation/Gameplay/Cameras/ShakeCameraSystem.h"
+#include "Representation/Gameplay/FOV/AlertViews.h"
 #include "Representation/Gameplay/FOV/AttackRadiusIndicator.h"
 #include "Representation/Gameplay/FOV/CircleRenderer.h"
+#include "Representation/Gameplay/FOV/Cones/AiFOV.h"
 #include "Representation/Gameplay/FOV/Cones/FieldOfView.h"
 #include "Representation/Gameplay/FOV/Cones/OptimizedFov.h"
 #include "Representation/Gameplay/FOV/DamageDisplayController.h"
@@ -120,7 +122,7 @@ void RegisterWorldViews() {
   Add<Transparency::ActorTransparency, Transparency::AssaultMeshTransparencyComponent>();
 
   using namespace FOV;
-  Add<FieldOfView, OptimizedFov>();
+  Add<FieldOfView, OptimizedFov, AiFOV, AlertIndicator, AlertSounds>();
   Add<CircleRenderer, AttackRadiusIndicator, DamageDisplayController>();
 
   using namespace Cameras;

@@ -1,11 +1,8 @@
 #include "Runtime/Behaviours/Shop/ShopItemZone.h"
 
 #include <algorithm>
-#include <array>
 #include <limits>
 
-#include "Engine/Physics/Collider.h"
-#include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Scene.h"
 #include "GameModel/Actors/Actor.h"
 #include "GameModel/GameConfigs/Configs.h"
@@ -18,7 +15,7 @@
 #include "Runtime/GameUtilities/Functions/ItemsUtils.h"
 #include "Runtime/GameUtilities/Functions/TransactionUtils.h"
 #include "Runtime/GameUtilities/Functions/UpgradeUtils.h"
-#include "Utils/EngineUtils/LayersAndTags/EngineLayers.h"
+#include "Runtime/Perception/PerceptionUtils.h"
 
 namespace Runtime::Behaviours {
 
@@ -87,13 +84,8 @@ bool ShopItemZone::HasSomethingToSell() const {
 
 bool ShopItemZone::PlayerInRange() const {
   const float range = ShopItemZone_Range(Attributes())->Value();
-  using namespace Utils::EngineUtils::LayersAndTags;
-  std::array<Collider*, 16> buffer{};
-  const auto inRange = Physics::OverlapSphere(
-      Transform().Position(), range, LayerUtils::GetLayerMask(EngineLayers::Actors), buffer);
-  return std::ranges::any_of(inRange, [this](const Collider* collider) {
-    return level->Player() && &collider->Object() == &level->Player()->Object();
-  });
+  const auto inRange = PerceptionUtils::GetActorsInRange(Transform().Position(), range);
+  return std::ranges::find(inRange, level->Player().Get()) != inRange.end();
 }
 
 bool ShopItemZone::CanAfford() const {

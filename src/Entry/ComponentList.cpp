@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Engine/Scene/ComponentRegistry.h"
+#include "Entry/GameEntry.h"
 #include "GameModel/Actors/Actor.h"
 #include "GameModel/Services/Advertisment/MediationAds.h"
 #include "GameModel/Services/Analytics/AttributionAnalytics.h"
@@ -195,7 +196,7 @@ void RegisterComponents() {
   using Engine::ComponentRegistry::Add;
   using namespace Utils::EngineUtils::Components;
 
-  Add<Utils::LightweightDI::InjectComponent, TextDebug>();
+  Add<Runtime::Entry::GameEntry, Utils::LightweightDI::InjectComponent, TextDebug>();
   Add<ActivationCallbackComponent, ClearTrailOnDisable, KeepAcrossScenes>();
   Add<AmbientLight, DayNightCycle, DictionaryInspectorComponent>();
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "Engine/Platform/Device.h"
+
 namespace Engine {
 namespace {
 
@@ -18,8 +20,10 @@ bool IsVoiceBusy(ALuint source) {
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
   // The limiter keeps a firefight from clipping. Nothing here has a place, so nothing needs HRTF.
-  const std::array<ALCint, 5> attributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE,
-                                         0};
+  const std::array<ALCint, 5> attributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT,
+                                         ALC_FALSE, 0};
+  // Without a sound card the drivers fill the terminal with lines that only say so again.
+  const Device::TerminalSilence silence;
   return Open(alcOpenDevice(nullptr), attributes.data());
 }
 
@@ -43,7 +47,8 @@ std::unique_ptr<AudioDevice> AudioDevice::Open(ALCdevice* device, const ALCint* 
   return std::unique_ptr<AudioDevice>(new AudioDevice(device, context));
 }
 
-AudioDevice::AudioDevice(ALCdevice* device, ALCcontext* context) : device(device), context(context) {
+AudioDevice::AudioDevice(ALCdevice* device, ALCcontext* context)
+    : device(device), context(context) {
   alcMakeContextCurrent(context);
   for (Voice& voice : voices) alGenSources(1, &voice.source);
 }

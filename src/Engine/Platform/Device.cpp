@@ -99,4 +99,17 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
   folder.TrySync();
 }
 
+TerminalSilence::TerminalSilence() : terminal(dup(STDERR_FILENO)) {
+  if (terminal < 0) return;
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  dup2(nowhere, STDERR_FILENO);
+  close(nowhere);
+}
+
+TerminalSilence::~TerminalSilence() {
+  if (terminal < 0) return;
+  dup2(terminal, STDERR_FILENO);
+  close(terminal);
+}
+
 }  // namespace Engine::Device

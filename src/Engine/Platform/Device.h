@@ -21,4 +21,16 @@ std::optional<std::string> KeyNamed(const std::string& name);
 /// machine stops. Makes its folder if need be. Throws a `std::system_error` that names the file.
 void ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
 
+/// While it lives, whatever is written to the standard error stream is dropped.
+class TerminalSilence {
+ public:
+  TerminalSilence();
+  TerminalSilence(const TerminalSilence&) = delete;
+  TerminalSilence& operator=(const TerminalSilence&) = delete;
+  ~TerminalSilence();
+
+ private:
+  int terminal;
+};
+
 }  // namespace Engine::Device

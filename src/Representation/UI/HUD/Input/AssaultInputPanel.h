@@ -24,6 +24,8 @@ class AssaultInputPanel final : public Engine::PointerHandler {
   /// True from a tap to the end of that frame.
   GameModel::Input<bool> TapTriggered;
 
+  float JoystickRange() const { return joystickRange; }
+
   void SetDisplacement(const Engine::PointerEvent& event);
   void DropDisplacement();
   Engine::Vec2 GetLocalPosition(const Engine::PointerEvent& event) const;

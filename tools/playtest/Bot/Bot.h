@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Core/Ref.h"
+#include "playtest/Bot/Hands.h"
+#include "playtest/Bot/Tactics.h"
+
+namespace Playtest {
+
+class Driver;
+
+/// How one level went, over all attempts at it.
+struct LevelRecord {
+  std::string Id;
+  /// Menus and advertisements left out.
+  float Seconds = 0;
+  float HealthLost = 0;
+  int Losses = 0;
+};
+
+/// Plays like a decent player. It reads the world freely, but acts only by touch and gets no help
+/// from the rules. It watches one advertisement to revive in each attempt at a level, and no other.
+class Bot {
+ public:
+  explicit Bot(Driver& driver) : driver(driver), hands(driver) {}
+
+  /// From wherever the game stands, until "SessionFinishScreen" or "GameOverScreen" is up. Throws a
+  /// `Failure` when the time runs out.
+  void PlaySession(float seconds);
+  /// The same with any end, which is tested between its moves.
+  void PlayUntil(const std::function<bool()>& done, float seconds);
+
+  /// The levels of the last call.
+  const std::vector<LevelRecord>& Played() const { return played; }
+
+ private:
+  void Act();
+  void PlayLevel();
+  void Record(const Actor& player);
+  void AnswerPopup(const std::string& popup);
+  void PickCard();
+  bool TapIfOffered(std::string_view buttonName);
+
+  Driver& driver;
+  Hands hands;
+  std::vector<LevelRecord> played;
+
+  /// All that belongs to one attempt at a level, which ends with its player.
+  struct Attempt {
+    Engine::Ref<Actor> player;
+    Tactics tactics;
+    float wound = 0;
+    bool dead = false;
+    bool revived = false;
+  } attempt;
+};
+
+}  // namespace Playtest

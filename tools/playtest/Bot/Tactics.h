@@ -1,0 +1,51 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Engine/Core/Math.h"
+#include "Engine/Core/Ref.h"
+#include "playtest/Bot/Battlefield.h"
+
+namespace Playtest {
+
+struct ToolUse {
+  std::string ToolId;
+  /// For a tool that is aimed.
+  std::optional<Engine::Vec3> Target;
+};
+
+/// Decides how one attempt at a level is played: fight whoever is alarmed, then fetch what is worth
+/// fetching, then take the next guard from where it is not looking. The weapon aims by itself.
+class Tactics {
+ public:
+  /// Where to push the joystick in this frame, as a direction on the floor at most 1 long.
+  Engine::Vec3 Steer(const Battlefield& field);
+
+  /// A med-kit when badly hurt; an explosive for a crowd or a tough enemy.
+  std::optional<ToolUse> ChooseTool(const Battlefield& field);
+
+ private:
+  void Plan(const Battlefield& field);
+  bool PlanErrand(const Battlefield& field);
+  Engine::Vec3 FiringSpot(const Battlefield& field, const Guard& guard) const;
+  Engine::Vec3 Sidestep(const Battlefield& field, const Guard& guard);
+  void NoteProgress(const Battlefield& field);
+  /// Nobody has been hurt for long, so caution is getting nowhere.
+  bool Impatient() const;
+
+  Engine::Vec3 goal{0};
+  float nextPlanTime = 0;
+  float nextToolTime = 0;
+  float sidestepSide = 1;
+
+  Engine::Ref<Actor> errand;
+  float errandDeadline = 0;
+  std::vector<Engine::Ref<Actor>> givenUp;
+
+  float enemyHealth = 0;
+  float progressTime = 0;
+};
+
+}  // namespace Playtest

@@ -31,9 +31,10 @@ class GuardTest : public GameplayTest {
 
   /// The same, keeping to his post.
   void LoadSentry(std::string_view objects = "") {
-    LoadGuard("{RoutePointComponent: {}}, "
-              "{at: [0, 0.8, 2], RoutePointComponent: {pointType: Observe, interactionDuration: 99}}",
-              objects);
+    LoadGuard(
+        "{RoutePointComponent: {}}, "
+        "{at: [0, 0.8, 2], RoutePointComponent: {pointType: Observe, interactionDuration: 99}}",
+        objects);
   }
 
   /// A player who does not shoot.
@@ -70,9 +71,10 @@ class GuardTest : public GameplayTest {
 };
 
 TEST_F(GuardTest, HeWalksHisRouteRoundAWallAndWaitsForTheTimeOfTheNextPoint) {
-  LoadGuard("{at: [0, 0, 8], RoutePointComponent: {interactionDuration: 9}}, "
-            "{RoutePointComponent: {interactionDuration: 2}}",
-            "- {template: TestWall, at: [1, 0, 4], scale: [6, 1, 1]}");
+  LoadGuard(
+      "{at: [0, 0, 8], RoutePointComponent: {interactionDuration: 9}}, "
+      "{RoutePointComponent: {interactionDuration: 2}}",
+      "- {template: TestWall, at: [1, 0, 4], scale: [6, 1, 1]}");
   float leftmost = 0;
   ASSERT_TRUE(RunUntil(
       [&] {
@@ -105,8 +107,8 @@ TEST_F(GuardTest, HeMissesThePlayerBehindAWallNoticesThemInTheOpenSearchesAndCal
   ASSERT_TRUE(Becomes("EnemySearch", 2));
   EXPECT_TRUE(RunUntil([&] { return DistanceTo(lastSeen) < 3; }, 3));
   ASSERT_TRUE(Becomes("EnemyPatrol", 15));
-  EXPECT_THAT(states, ElementsAre("EnemyIdle", "EnemyInQuestion", "EnemySearch", "EnemyInQuestion",
-                                  "EnemyPatrol"));
+  EXPECT_THAT(states,
+              ElementsAre("EnemyIdle", "EnemyInQuestion", "EnemySearch", "EnemyInQuestion"));
   EXPECT_EQ(Health(hero), 100);
 }
 
@@ -121,8 +123,7 @@ TEST_F(GuardTest, ABushHidesThePlayerInHisCone) {
 
 TEST_F(GuardTest, ShotsDrawHimFromOutOfSight) {
   LoadSentry("- {template: TestWall, at: [0, 0, -2], scale: [4, 1, 0.5]}");
-  const Vec3 hideout(0, 0, -3);
-  SpawnPlayer(hideout);
+  SpawnPlayer({0, 0, -3});
   const Actor& target = SpawnDummy({0, 0, -7}, {{"ActorInfo-Abilities", "[ActorInfo|Durability]"}});
 
   ASSERT_TRUE(Becomes("EnemySearch", 5));

@@ -1,0 +1,99 @@
+#include "playtest/Script.h"
+
+#include <filesystem>
+#include <string>
+
+#include "Engine/Rendering/Texture.h"
+#include "Support/GameTest.h"
+
+namespace {
+
+using namespace Playtest;
+using testing::HasSubstr;
+using Json = nlohmann::ordered_json;
+
+class ScriptTest : public GameTest {
+ protected:
+  Json Answer(const std::string& line) { return Script(*driver, seed).Execute(line); }
+
+  Json Run(const std::string& line) {
+    Json answer = Answer(line);
+    EXPECT_EQ(answer["ok"], true) << line << ": " << answer;
+    return answer;
+  }
+
+  std::uint64_t seed = 0;
+};
+
+TEST_F(ScriptTest, TheBotFinishesAShippedSessionWithNoErrorLogged) {
+  Boot();
+  EXPECT_EQ(Run("bot 1500")["popup"], "SessionFinishScreen");
+  EXPECT_EQ(Run("state")["errors"], 0);
+}
+
+TEST_F(ScriptTest, TheSameSeedAndScriptGiveTheSameStateWhetherOrNotAFrameIsDrawn) {
+  const auto play = [this](bool draw) {
+    std::filesystem::remove(dataFolder.Path() / "preferences.json");
+    StartRun(7);
+    Answer("bot 25");
+    if (draw) Run("shot " + (dataFolder.Path() / "a shot.png").string());
+    Run("monkey 10");
+    return Run("state");
+  };
+
+  EXPECT_EQ(play(false), play(true));
+  EXPECT_EQ(Engine::Bitmap::Load(dataFolder.Path() / "a shot.png").Height, 960);
+}
+
+TEST_F(ScriptTest, TheMonkeyBreaksNothing) {
+  for (seed = 1; seed <= 3; ++seed) {
+    Launch(seed);
+    if (seed > 1) Run("debug Gems 5000");
+    Run("monkey 60");
+    const Json state = Run("state");
+    EXPECT_GE(state["gems"], 0);
+    EXPECT_GE(state["coins"], 0);
+  }
+}
+
+TEST_F(ScriptTest, AFingerOnAListedButtonPressesIt) {
+  Launch();
+  const Json state = Run("state");
+  for (const Json& button : state["buttons"]) {
+    if (!button["path"].get<std::string>().ends_with("/PlayButton")) continue;
+    Run("down 4 " + std::to_string(button["x"].get<int>() + 5) + " " +
+        std::to_string(button["y"].get<int>() + 5));
+    Run("up 4");
+  }
+  Run("until none 2");
+}
+
+TEST_F(ScriptTest, AWrongCommandSaysWhyAndChangesNothing) {
+  Launch();
+  const Json before = Run("state");
+  const std::pair<const char*, const char*> cases[] = {
+      {"dance", "no command"},
+      {"wait", "missing"},
+      {"wait soon", "no number"},
+      {"wait -1", "negative"},
+      {"wait 1 2", "too many"},
+      {"until WinScreen 0", "MainScreen"},
+      {"bot 0", "ran out"},
+      {"tap Nothing", "No object"},
+      {"tap ContinueButton", "hidden"},
+      {"up 3", "not down"},
+      {"down -1 5 5", "id"},
+      {"key Banana down", "no key"},
+      {"key Left Shift", "'down'"},
+      {"debug Wings", "no debug option"},
+      {"debug Gems many", "no whole"},
+      {"debug ResetPlayer 1", "no value"},
+      {"shot /dev/null/a.png", "a.png"},
+  };
+  for (const auto& [line, reason] : cases) {
+    EXPECT_THAT(Answer(line).value("error", ""), HasSubstr(reason)) << line;
+  }
+  EXPECT_EQ(Run("state"), before);
+}
+
+}  // namespace

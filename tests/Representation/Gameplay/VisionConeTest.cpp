@@ -14,12 +14,16 @@
 
 using namespace Engine;
 using Representation::Gameplay::FOV::OptimizedFov;
+using Utils::LightweightDI::DI;
 
 namespace {
 
 class VisionConeTest : public EngineTest {
  protected:
-  VisionConeTest() { Entry::RegisterComponents(); }
+  VisionConeTest() {
+    Entry::RegisterComponents();
+    DI::SetDefault(std::make_shared<DI>());
+  }
 
   static OptimizedFov& SpawnCone(std::string_view fields) {
     return Spawn(fmt::format("{{name: Cone, InjectComponent: {{}}, MeshFilter: {{}}, "
@@ -93,14 +97,17 @@ TEST_F(VisionConeTest, ItCoversJustWhatARayCanReach) {
     return distance < 6 && Angle(cone.GetTransform().Forward(), point) < 45 &&
            !Physics::Raycast({{}, point}, distance, cone.LayerMask);
   };
+  const Vec3 diagonals[] = {{1, 0, 1}, {1, 0, -1}, {-1, 0, 1}, {-1, 0, -1}};
   for (int heading = 0; heading < 360; heading += 15) {
     cone.GetTransform().SetRotation(AngleAxis(static_cast<float>(heading), Axis::Up));
     cone.Draw();
     for (int cell = 0; cell < 30 * 30; ++cell) {
       const Vec3 point = Vec3(cell % 30, 0, cell / 30) * 0.45F - Vec3(6.6F, 0, 6.7F);
-      const auto agrees = [&](Vec3 step) { return seen(point + step * 0.15F) == Covers(point); };
-      ASSERT_TRUE(agrees({}) || agrees({1, 0, 1}) || agrees({1, 0, -1}) || agrees({-1, 0, 1}) ||
-                  agrees({-1, 0, -1}))
+      const auto agrees = [&](Vec3 step) {
+        return seen(point + step * 0.03F) == Covers(point) ||
+               seen(point + step * 0.15F) == Covers(point);
+      };
+      ASSERT_TRUE(std::ranges::any_of(diagonals, agrees))
           << "heading " << heading << " at " << testing::PrintToString(point);
     }
   }
@@ -109,8 +116,7 @@ TEST_F(VisionConeTest, ItCoversJustWhatARayCanReach) {
 TEST_F(VisionConeTest, ItIsRebuiltOnlyWhileItCouldShow) {
   auto& camera = Spawn("{name: Eye, at: [0, 10, 40], rotation: [90, 0, 0], Camera: {}}")
                      .RequireComponent<Camera>();
-  Utils::LightweightDI::DI::SetDefault(std::make_shared<Utils::LightweightDI::DI>());
-  Utils::LightweightDI::DI::Default().RegisterService(camera);
+  DI::Default().RegisterService(camera);
   SpawnCone("radius: 10");
   RunFrames(2);
   EXPECT_EQ(Get<MeshFilter>("Cone").SharedMesh, nullptr);

@@ -1,0 +1,133 @@
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Physics.h"
+#include "Representation/Gameplay/RagDoll/RagdollOperations.h"
+#include "Runtime/Behaviours/Body/Aiming.h"
+#include "Support/GameplayTest.h"
+
+using namespace Engine;
+using Representation::Gameplay::RagDoll::RagdollOperations;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+class RagDollTest : public GameplayTest {
+ protected:
+  RagDollTest() { LoadArena("- {template: TestWall, at: [10, 0, -0.9], scale: [6, 1, 1]}"); }
+
+  static std::vector<Vec3> Joints(const Actor& actor) {
+    std::vector<Vec3> places;
+    for (const auto& body : actor.Object().GetComponentsInChildren<RigidBody>()) {
+      places.push_back(body->GetTransform().TransformPoint({0, -0.1F, 0.1F}));
+    }
+    return places;
+  }
+
+  static float FarthestMove(const std::vector<Vec3>& before, const Actor& actor) {
+    float farthest = 0;
+    for (std::size_t i = 0; const Vec3 place : Joints(actor)) {
+      farthest = std::max(farthest, glm::distance(place, before[i++]));
+    }
+    return farthest;
+  }
+
+  static RigidBody& Torso(const Actor& actor) {
+    return actor.Object().Find("Torso")->RequireComponent<RigidBody>();
+  }
+};
+
+TEST_F(RagDollTest, ABodyFallsSettlesOnTheFloorAndIsLeftLying) {
+  struct Case {
+    const char* name;
+    float x, heading;
+  };
+  for (const Case c : {Case{"PistolGunner", 0, 0},
+                       {"Shotgunner", 3, 140},
+                       {"JungleBoss", -5, -60},
+                       {"Grenadier", 10, 0}}) {
+    SCOPED_TRACE(c.name);
+    Actor& guard = SpawnActor(c.name, {c.x, 0, 0});
+    guard.GetEffect<Runtime::Behaviours::Aiming>()->AimAngle = c.heading;
+    RunFrames(4);  // Caught in mid-turn.
+    const float standingHeight = Torso(guard).Position().y;
+    Hit(guard, 1e6F);
+    EXPECT_FALSE(guard.Object().Find("Gun")->ActiveSelf());
+
+    Run(1.7F);
+    const auto settled = Joints(guard);
+    Run(0.25F);
+    EXPECT_FALSE(Torso(guard).IsKinematic());
+    EXPECT_LT(FarthestMove(settled, guard), 0.05F) << "two pixels";
+    Run(0.2F);
+    EXPECT_TRUE(Torso(guard).IsKinematic());
+    EXPECT_LT(Torso(guard).Position().y, standingHeight * 0.65F);
+    for (const auto& limb : Torso(guard).Object().GetComponentsInChildren<Collider>()) {
+      EXPECT_GT(limb->WorldBounds().Min().y, -0.08F) << limb->Name();
+    }
+  }
+}
+
+TEST_F(RagDollTest, AnExplosionThrowsWhomItKillsAndPassesOverTheLimbsOfTheLiving) {
+  Actor& guard = SpawnActor("PistolGunner", {0, 0, 1});
+  RunFrames(2);
+  std::array<Collider*, 8> found{};
+  EXPECT_TRUE(Physics::OverlapSphere({}, 5, 1U << *Layers::Find("Ragdoll"), found).empty());
+
+  Hit(SpawnActor("ExplosiveBarrel", {}), 1e6F);
+  Run(2.5F);
+  ASSERT_TRUE(guard.IsDead());
+  EXPECT_THAT(Torso(guard).Position().z, testing::AllOf(testing::Gt(2), testing::Lt(8)));
+}
+
+TEST_F(RagDollTest, ARevivedCharacterStandsUpWholeWhetherFallingOrLying) {
+  Actor& hero = SpawnPlayer();
+  RunFrames(2);
+  const auto standing = Joints(hero);
+  for (const float deadFor : {0.5F, 3.F}) {
+    Hit(hero, 1e6F);
+    Run(deadFor);
+    EXPECT_GT(FarthestMove(standing, hero), 0.3F);
+    hero.ApplyEffect("Revive");
+    RunFrames(3);
+    EXPECT_LT(FarthestMove(standing, hero), 0.04F);
+    EXPECT_TRUE(Object("Gun").ActiveInHierarchy());
+    EXPECT_EQ(Physics::BodyCount(), 0U);
+    Run(2);
+  }
+}
+
+TEST_F(RagDollTest, OperationsReachEveryActiveBodyAndJoint) {
+  auto& rig = Spawn(R"(
+RagdollOperations: {applyMassSettings: true, massMultiplier: 0.5, unfreezeAllRigidbodies: true,
+                    kinematic: true, projectionDistance: 0.3}
+children:
+  - {name: Chest, RigidBody: {freezePosition: [1, 1, 1]}, children: [{name: Neck, template: Limb}]}
+  - {name: Spare, active: false, RigidBody: {mass: 2}})")
+                  .RequireComponent<RagdollOperations>();
+  EXPECT_THAT([&] { rig.ApplyAll(); }, ThrowsMessage<std::exception>(HasSubstr("list is null!")));
+  rig.RefreshComponents();
+  rig.ApplyAll();
+  EXPECT_EQ(Get<RigidBody>("Chest").Mass, 15);
+  EXPECT_EQ(Get<RigidBody>("Chest").FreezePosition, Vec3(0));
+  EXPECT_TRUE(Get<RigidBody>("Chest").IsKinematic());
+  EXPECT_EQ(Get<RigidBody>("Spare").Mass, 2);
+  EXPECT_TRUE(Get<CharacterJoint>("Neck").EnableProjection);
+  EXPECT_EQ(Get<CharacterJoint>("Neck").ProjectionDistance, 0.3F);
+  EXPECT_THAT([&] { rig.SetSolverIterations(-1); },
+              ThrowsMessage<std::out_of_range>(HasSubstr("count")));
+
+  const int layer = *Layers::Find("Ragdoll");
+  Physics::IgnoreLayerCollision(layer, layer, false);
+  rig.TryFixJitterAndArtifacts();
+  EXPECT_FALSE(Physics::LayersCollide(layer, layer));
+
+  Object("Chest").SetActive(false);
+  rig.RefreshComponents();
+  EXPECT_THAT([&] { rig.ApplyAll(); }, ThrowsMessage<std::exception>(HasSubstr("list is empty!")));
+}
+
+}  // namespace

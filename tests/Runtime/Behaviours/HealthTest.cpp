@@ -77,5 +77,21 @@ TEST_F(HealthTest, HealingStopsAtFullHealthAndArmourPickupsAddUp) {
   EXPECT_EQ(Durability_ArmorRating(guard.Attributes)->Value(), 4);
 }
 
+TEST_F(HealthTest, EachHitOnAQuickActorAddsAMomentOfSlowMotionAndDeathEndsIt) {
+  Actor& ninja = SpawnDummy({}, {{"ActorInfo-Abilities", "[Durability|Loadout|HitReaction]"},
+                                 {"Loadout-Weapon", "Pistol"},
+                                 {"Loadout-Weapons", "[Pistol]"},
+                                 {"Movement-Speed", "4"},
+                                 {"Aiming-Speed", "360"}});
+  Hit(ninja, 1);
+  Hit(ninja, 1);
+  EXPECT_EQ(Time::Scale(), 0.25F);
+  ASSERT_TRUE(RunUntil([] { return Time::Scale() == 1; }, 3));
+  EXPECT_NEAR(Time::Now(), 0.4F, 0.01F);
+
+  Hit(ninja, 100);
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
 }  // namespace
 }  // namespace Runtime::Behaviours

@@ -1,0 +1,109 @@
+#include "GameModel/PlayerData/Player.h"
+
+#include <limits>
+
+#include "Support/EngineTest.h"
+#include "Utils/EngineUtils/Saves/SavedMembers.h"
+
+namespace GameModel::PlayerData {
+namespace {
+
+using namespace testing;
+using namespace Utils::EngineUtils::Saves;
+using PlayerRecordTest = EngineTest;
+
+constexpr std::string_view Save =
+    R"({"Id":"StarterPlayer","Language":"French","CharacterId":"Ninja",)"
+    R"("GlobalInventory":{"items":{"Ninja":{"ItemId":"Ninja","Amount":1},)"
+    R"("Gem":{"ItemId":"Gem","Amount":42}}},)"
+    R"("Settings":{"MasterVolume":{"value":0.0,"Value":0.0}},)"
+    R"("StageData":{"StageStatus":{"0":true,"1":true,"2":false}},)"
+    R"("Session":{"CurrentLevel":3,"PendingLevel":4,"CurrentStage":2,)"
+    R"("GeneratedLevels":{"1":"Desert01","2":"Desert03"},"Hearts":2,"PendingHearts":1},)"
+    R"("SessionInventory":{"items":{"Coin":{"ItemId":"Coin","Amount":0}}},)"
+    R"("SaveTime":"2026-03-14T09:26:53.5897932+01:00","Version":"1.0.0","SystemLang":null,)"
+    R"("MaxLevel":7})";
+
+TEST_F(PlayerRecordTest, ASaveIsWrittenBackMemberForMember) {
+  Player saved;
+  Deserialize(Save, saved);
+  EXPECT_EQ(Serialize(saved), Save);
+}
+
+TEST_F(PlayerRecordTest, ADamagedSaveIsRefusedOrTidied) {
+  Player player;
+  EXPECT_THROW(Deserialize(R"({"SessionInventory":{}})", player), JsonError);
+  EXPECT_THROW(Deserialize(R"({"Settings":{"MasterVolume":{"Value":1}}})", player), JsonError);
+
+  Deserialize(R"({"GlobalInventory":{"items":{"Gem":{"Amount":-5},"Hole":null}}})", player);
+  EXPECT_EQ(Serialize(player.GlobalInventory), R"({"items":{"Gem":{"ItemId":"Gem","Amount":0}}})");
+}
+
+TEST_F(PlayerRecordTest, CopyingTakesTheProgressButNotTheSessionAndSharesNothing) {
+  Player saved;
+  Deserialize(Save, saved);
+  Player live;
+  int changes = 0;
+  const auto listening = live.GlobalInventory.ItemAmountChanged.Subscribe([&](auto&) { ++changes; });
+
+  live.CopyFrom(saved);
+  EXPECT_EQ(live.Language, "English");
+  EXPECT_EQ(live.Settings.MasterVolume, 0.F);
+  EXPECT_EQ(Serialize(live.Session),
+            R"({"CurrentLevel":3,"PendingLevel":4,"CurrentStage":1,"GeneratedLevels":{},)"
+            R"("Hearts":0,"PendingHearts":0})");
+
+  live.GlobalInventory.AddItem("Gem", 8);
+  live.StageData.StageStatus[2] = true;
+  EXPECT_EQ(live.Gems()->Amount(), 50);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(Serialize(saved), Save);
+}
+
+TEST_F(PlayerRecordTest, ResettingASessionKeepsOnlyItsStage) {
+  Player player;
+  Deserialize(Save, player);
+  player.Session.RandomizeSeed();
+  EXPECT_NE(player.Session.Seed(), 0);
+  player.Session.Reset();
+  EXPECT_EQ(player.Session.Seed(), 0);
+  EXPECT_EQ(Serialize(player.Session),
+            R"({"CurrentLevel":1,"PendingLevel":1,"CurrentStage":2,"GeneratedLevels":{},)"
+            R"("Hearts":0,"PendingHearts":0})");
+  EXPECT_THROW(player.Session.CurrentLevelId(), Engine::MissingError);
+}
+
+TEST_F(PlayerRecordTest, AnInventoryAnnouncesItsChanges) {
+  Inventory bag;
+  const auto coins = bag.GetItem("Coin");
+  std::string heard;
+  Engine::Subscriptions listening;
+  listening += coins->AmountChanged.Subscribe(
+      [&](auto change) { heard += fmt::format("{}>{}", change.Prev, change.Next); });
+  listening += bag.ItemAmountChanged.Subscribe([&](auto&) { heard += "! "; });
+  listening += bag.OnCleared.Subscribe([&] { heard += "cleared"; });
+
+  bag.SetItem("Coin", 2);
+  bag.SetItem("Coin", 2);
+  bag.AddItem("Coin", 0);
+  bag.RemoveItem("Coin", 3);
+  bag.RemoveItem("Coin", 1);
+  bag.Clear();
+  bag.GetItem("Coin")->SetAmount(9);
+  EXPECT_EQ(heard, "0>2! 2>2! 2>1! 1>0! cleared");
+}
+
+TEST_F(PlayerRecordTest, AnInventoryKeepsNoInvalidIdAndNeverWrapsAround) {
+  Inventory bag;
+  bag.AddItem("None", 1);
+  EXPECT_THAT(bag.Items(), IsEmpty());
+  EXPECT_THAT(warnings, ElementsAre("Trying to add invalid itemId to Inventory"));
+
+  constexpr int Most = std::numeric_limits<int>::max();
+  bag.AddItem("Gem", Most);
+  bag.AddItem("Gem", 1);
+  EXPECT_TRUE(bag.HasItem(InventoryItem("Gem", Most)));
+}
+
+}  // namespace
+}  // namespace GameModel::PlayerData

@@ -14,6 +14,7 @@
 #include "Runtime/Behaviours/Health/Damage.h"
 #include "Runtime/Behaviours/Health/Death.h"
 #include "Runtime/Behaviours/Health/Durability.h"
+#include "Runtime/Behaviours/Health/HitReaction.h"
 #include "Runtime/Behaviours/Health/Recovery.h"
 #include "Runtime/Behaviours/Loot/BountyOnDeath.h"
 #include "Runtime/Behaviours/Loot/Collectables.h"
@@ -50,13 +51,13 @@ void RegisterEffects() {
       EnemyAttack, EnemyIdle, EnemyInQuestion, EnemyPatrol, EnemySearch, PlayerAI, AutoAim, BoxMove,
       AbilityAim, Heal, HealItem, Hideout, Loadout, Movement, PlayerControl, Grenade, Explosion,
       Projectile, Reload, Revive, Shot, ExplodeOnDeath, InBox, Melee, MeleeAttack, TurretExplosion,
-      HeavyGun, LightningReflexes, ArmorBonus, ArmorItem, BonusWeapon, SlowMoItem, StealthBonus,
-      StealthItem, QuadDamage, QuadDamageItem, UseMedKit, UseFragGrenade, UseStealthBox, BoxHideout,
-      UseDrone, DroneControl, BonusTool, Coin, CollectZone, ShopZone, ShopItemZone,
-      SentryDroneControl, AmmoPiercing, ArmorMeta, ArmorSession, CoinDropSession, DamageSession,
-      FastHands, GlassCannon, HealthMeta, HpSessionBonus, NoiseReductionSession, SentryDrone,
-      SpecialTraining, SpeedMeta, SpeedSessionBonus, StealthSessionBonus, ToolCapacityUpgrade,
-      HeartsMeta, Rocket, ShieldUpgrade, GemDropUpgrade, Gem>();
+      HeavyGun, LightningReflexes, HitReaction, ArmorBonus, ArmorItem, BonusWeapon, SlowMoItem,
+      StealthBonus, StealthItem, QuadDamage, QuadDamageItem, UseMedKit, UseFragGrenade,
+      UseStealthBox, BoxHideout, UseDrone, DroneControl, BonusTool, Coin, CollectZone, ShopZone,
+      ShopItemZone, SentryDroneControl, AmmoPiercing, ArmorMeta, ArmorSession, CoinDropSession,
+      DamageSession, FastHands, GlassCannon, HealthMeta, HpSessionBonus, NoiseReductionSession,
+      SentryDrone, SpecialTraining, SpeedMeta, SpeedSessionBonus, StealthSessionBonus,
+      ToolCapacityUpgrade, HeartsMeta, Rocket, ShieldUpgrade, GemDropUpgrade, Gem>();
 }
 
 }  // namespace Entry

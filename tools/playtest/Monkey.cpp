@@ -4,7 +4,9 @@
 
 #include "Engine/Canvas/EventSystem.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Time.h"
 #include "playtest/Driver.h"
+#include "playtest/GameView.h"
 
 namespace Playtest {
 namespace {
@@ -21,6 +23,9 @@ struct Habit {
 };
 constexpr std::array FingerHabits{Habit{0.5F, 3}, Habit{2.5F, 0.1F}, Habit{4, 0.02F}};
 
+/// In seconds. Loading and animations are over much sooner.
+constexpr int LongestWait = 10;
+
 bool QuitByChoice() {
   return Application::Get().QuitRequested() && Application::Get().ExitCode() == 0;
 }
@@ -36,6 +41,7 @@ void Monkey::Play(float seconds) {
       driver.SetKey(key, Fraction() < 0.3F);
     }
     driver.RunFrame();
+    if (frames % Driver::FrameRate == 0) CheckForAWayOn();
   }
 
   driver.LiftFingers();
@@ -51,13 +57,26 @@ void Monkey::UseFinger(int finger) {
   } else if (OnceIn(habit.down)) {
     driver.FingerUp(finger);
   } else if (OnceIn(0.7F)) {
-    driver.FingerMove(finger, AnyPoint());
+    // Up the screen more often than not, where the guards are.
+    driver.FingerMove(finger, AnyPoint() * Vec2(1, 1.5F));
   }
 }
 
+void Monkey::CheckForAWayOn() {
+  const bool inLevel = TopPopup() == "none" && ScreensAreAtRest() && Time::Scale() > 0;
+  stuckSeconds = inLevel || (TopPopup() != "none" && !GraphicRaycaster::FindTappable().empty())
+                     ? 0
+                     : stuckSeconds + 1;
+  if (stuckSeconds < LongestWait) return;
+  stuckSeconds = 0;
+  throw Failure("The monkey found no way on from the popup " + TopPopup());
+}
+
 Vec2 Monkey::AimAnywhere() {
+  // In a level most buttons lead out of it, and it would never meet a guard.
+  if (Fraction() > (TopPopup() == "none" ? 0.1F : 0.6F)) return AnyPoint();
   const auto buttons = GraphicRaycaster::FindTappable();
-  if (buttons.empty() || Fraction() < 0.5F) return AnyPoint();
+  if (buttons.empty()) return AnyPoint();
   return buttons[random() % buttons.size()].Area.Center();
 }
 

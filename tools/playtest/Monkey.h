@@ -15,12 +15,14 @@ class Monkey {
  public:
   Monkey(Driver& driver, std::uint64_t seed) : driver(driver), random(seed) {}
 
-  /// A game that quits is launched again. It ends with nothing held.
+  /// A game that quits is launched again. It ends with nothing held, or throws a `Failure` when
+  /// the game stays on a screen that offers no way on.
   void Play(float seconds);
 
  private:
   void UseFinger(int finger);
-  /// Half of the time on a button: blind taps would seldom get far into the menus.
+  void CheckForAWayOn();
+  /// Often on a button: blind taps would seldom get far into the menus.
   Engine::Vec2 AimAnywhere();
   /// Now and then a little off the screen.
   Engine::Vec2 AnyPoint();
@@ -29,6 +31,7 @@ class Monkey {
 
   Driver& driver;
   std::mt19937_64 random;
+  int stuckSeconds = 0;
 };
 
 }  // namespace Playtest

@@ -1,10 +1,13 @@
 #include "playtest/Bot/Battlefield.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <utility>
 
 #include "Engine/Navigation/NavMesh.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Transform.h"
 #include "GameModel/LevelData/Level.h"
 #include "Runtime/Behaviours/AIStates/EnemyAI.h"
@@ -45,6 +48,18 @@ float WeaponRangeOf(const Actor& player) {
   return std::min(Attacking_Range(loadout->CurrentWeapon()).ValueOr(0), AimDistance);
 }
 
+std::vector<Vec3> GrenadesNear(Vec3 position) {
+  std::vector<Vec3> grenades;
+  std::array<Collider*, 16> buffer{};
+  for (Collider* found :
+       Physics::OverlapSphere(position, 6, 1U << *Layers::Find("Projectiles"), buffer)) {
+    const Actor* actor = Actor::Of(*found);
+    if (actor && actor->EffectExists("Grenade"))
+      grenades.push_back(PositionOf(*actor) * Vec3(1, 0, 1));
+  }
+  return grenades;
+}
+
 }  // namespace
 
 bool Guard::Watches(Vec3 spot) const {
@@ -59,6 +74,7 @@ std::optional<Battlefield> Battlefield::Survey() {
 
   Battlefield field{player, PositionOf(*player), WeaponRangeOf(*player)};
   for (const auto& enemy : level.Enemies()) field.Guards.push_back(Observe(enemy));
+  field.Grenades = GrenadesNear(field.Position);
   return field;
 }
 

@@ -48,6 +48,8 @@ class Battlefield {
   Engine::Vec3 Position{0};
   float WeaponRange = 0;
   std::vector<Guard> Guards;
+  /// The live ones near the player.
+  std::vector<Engine::Vec3> Grenades;
 };
 
 }  // namespace Playtest

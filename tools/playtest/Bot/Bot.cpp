@@ -41,6 +41,7 @@ void Bot::PlaySession(float seconds) { PlayUntil(SessionIsOver, seconds); }
 
 void Bot::PlayUntil(const std::function<bool()>& done, float seconds) {
   played.clear();
+  countedUntil = Time::UnscaledNow();
   driver.LiftFingers();
   const float deadline = Time::UnscaledNow() + seconds;
   while (!done() && Time::UnscaledNow() < deadline) Act();
@@ -57,6 +58,7 @@ void Bot::Act() {
   } else {
     hands.LetGo();
     if (ScreensAreAtRest()) AnswerPopup(popup);
+    countedUntil = Time::UnscaledNow();
   }
   driver.RunFrame();
 }
@@ -67,6 +69,7 @@ void Bot::PlayLevel() {
   if (!player || game.Navigation.LoadingScreen->Active()) return hands.LetGo();
   if (player != attempt.player) attempt = {player};
   Record(*player);
+  if (hands.FollowTutorial() || (player && hands.PutToolAway(*player))) return;
 
   const std::optional<Battlefield> field = Battlefield::Survey();
   if (!field) return hands.LetGo();
@@ -77,7 +80,7 @@ void Bot::PlayLevel() {
 void Bot::Record(const Actor& player) {
   if (played.empty() || played.back().Id != CurrentLevelId()) played.push_back({CurrentLevelId()});
   LevelRecord& record = played.back();
-  record.Seconds += Time::UnscaledDelta();
+  record.Seconds += Time::UnscaledNow() - std::exchange(countedUntil, Time::UnscaledNow());
 
   const float wound = MaxHealthOf(player) - std::max(HealthOf(player), 0.F);
   record.HealthLost += std::max(wound - std::exchange(attempt.wound, wound), 0.F);

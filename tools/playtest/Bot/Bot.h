@@ -48,6 +48,7 @@ class Bot {
   Driver& driver;
   Hands hands;
   std::vector<LevelRecord> played;
+  float countedUntil = 0;
 
   /// All that belongs to one attempt at a level, which ends with its player.
   struct Attempt {

@@ -20,6 +20,10 @@ class Hands {
 
   /// Takes the tool from its slot and aims it, which runs a few frames.
   void Use(const ToolUse& use);
+  /// With a tool in hand the player does not shoot. False when there was none to put away.
+  bool PutToolAway(const Actor& player);
+  /// Taps what the tutorial points at. False when it is not in the way.
+  bool FollowTutorial();
 
  private:
   bool TapToolSlot(const std::string& toolId);

@@ -21,6 +21,11 @@ constexpr float PatienceSeconds = 15;
 constexpr float ExposureCost = 6;
 /// An alarmed guard farther away than this can wait.
 constexpr float ThreatDistance = 12;
+constexpr float BlastDistance = 3.5F;
+
+Vec3 Toward(int heading) {
+  return AngleAxis(static_cast<float>(heading), Axis::Up) * Axis::Forward;
+}
 
 Vec3 Flat(Vec3 vector) { return {vector.x, 0, vector.z}; }
 
@@ -54,6 +59,24 @@ float Pace(const Battlefield& field) {
   const bool sneaking = std::ranges::any_of(field.Guards, isNear) &&
                         std::ranges::none_of(field.Guards, &Guard::Alarmed);
   return sneaking ? 0.6F : 1;
+}
+
+float DistanceToGrenades(const Battlefield& field, Vec3 spot) {
+  float nearest = BlastDistance;
+  for (const Vec3 grenade : field.Grenades)
+    nearest = std::min(nearest, glm::distance(spot, grenade));
+  return nearest;
+}
+
+/// The spot within a short dash that is safest from the grenades.
+Vec3 Shelter(const Battlefield& field) {
+  Vec3 best = field.Position;
+  for (int heading = 0; heading < 360; heading += 30) {
+    const auto spot = NavMesh::SamplePosition(field.Position + Toward(heading) * 2.F, 0.5F);
+    if (!spot || field.WayTo(*spot).Length > 3) continue;
+    if (DistanceToGrenades(field, *spot) > DistanceToGrenades(field, best)) best = *spot;
+  }
+  return best;
 }
 
 bool IsWorthAnExplosive(const Battlefield& field, const Guard& guard) {
@@ -95,6 +118,10 @@ std::optional<ToolUse> Tactics::ChooseTool(const Battlefield& field) {
 void Tactics::Plan(const Battlefield& field) {
   nextPlanTime = Time::Now() + PlanSeconds;
   NoteProgress(field);
+  if (DistanceToGrenades(field, field.Position) < BlastDistance) {
+    goal = Shelter(field);
+    return;
+  }
 
   const bool fighting = std::ranges::any_of(field.Guards, [&](const Guard& guard) {
     return IsThreat(field, guard) || field.HasShot(field.Position, guard);
@@ -143,7 +170,7 @@ Vec3 Tactics::FiringSpot(const Battlefield& field, const Guard& guard) const {
   float bestCost = std::numeric_limits<float>::max();
   for (const float share : {0.85F, 0.55F, 0.3F}) {
     for (int heading = 0; heading < 360; heading += 20) {
-      const Vec3 offset = AngleAxis(heading, Axis::Up) * Axis::Forward * field.WeaponRange * share;
+      const Vec3 offset = Toward(heading) * field.WeaponRange * share;
       const auto spot = NavMesh::SamplePosition(guard.Position + offset, 0.5F);
       if (!spot || !field.HasShot(*spot, guard)) continue;
       const Way way = field.WayTo(*spot);

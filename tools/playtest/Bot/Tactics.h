@@ -16,8 +16,9 @@ struct ToolUse {
   std::optional<Engine::Vec3> Target;
 };
 
-/// Decides how one attempt at a level is played: fight whoever is alarmed, then fetch what is worth
-/// fetching, then take the next guard from where it is not looking. The weapon aims by itself.
+/// Decides how one attempt at a level is played: run from grenades, fight whoever is alarmed, then
+/// fetch what is worth fetching, then take the next guard from where it is not looking. The weapon
+/// aims by itself.
 class Tactics {
  public:
   /// Where to push the joystick in this frame, as a direction on the floor at most 1 long.

@@ -6,6 +6,7 @@
 #include "Engine/Scene/SceneObject.h"
 #include "GameModel/Actors/AI.h"
 #include "GameModel/Game/GameData.h"
+#include "Representation/UI/Common/Popups/InteractionLocker.h"
 #include "Representation/UI/Common/Popups/Popup.h"
 #include "Representation/UI/Common/Popups/UIRegistryComponent.h"
 #include "Runtime/Behaviours/AIStates/EnemyAI.h"
@@ -16,12 +17,15 @@ namespace {
 using namespace Engine;
 using namespace GameModel::Attributes;
 using GameModel::Game::GameData;
+using Representation::UI::Common::InteractionLocker;
 using Representation::UI::Common::Popup;
 using Representation::UI::Common::UIRegistryComponent;
 
 bool IsMoving(const Ref<Popup>& popup) {
   const auto* clips = popup->Object().GetComponent<ClipPlayer>();
-  return clips && clips->IsPlaying();
+  // One that is leaving stays for a frame after its clip has ended, and still takes every touch.
+  const auto* locker = popup->Object().GetComponentInChildren<InteractionLocker>();
+  return (clips && clips->IsPlaying()) || (locker && locker->Locked());
 }
 
 }  // namespace

@@ -1,0 +1,77 @@
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
+#include "Engine/Audio/AudioSystem.h"
+#include "Engine/Services/Reports.h"
+#include "Play/Menus/MenuTest.h"
+
+namespace {
+
+using namespace Playtest;
+
+using ButtonsTest = MenuTest;
+
+TEST_F(ButtonsTest, TheOpenModeDecidesWhatStaysBelowTheNewPopup) {
+  struct Case {
+    std::string_view mode;
+    std::string_view below;
+  };
+  UseLevels({TestLevels::LoneGuard});
+  for (const Case c : {Case{"Additive", "NoMoneyPopup"},
+                       {"Replace", "CharactersScreen"},
+                       {"FromMain", "MainScreen"}}) {
+    SCOPED_TRACE(c.mode);
+    WriteAsset("templates/NoMoneyPopup.yaml", fmt::format(R"(
+template: PopupFrame
+NoMoneyPopup: {{locker: Locker}}
+children:
+  - name: Opener
+    template: Button
+    InjectComponent: {{}}
+    OpenPopupButton: {{popupId: NoMoneyItemPopup, openMode: {}}}
+)",
+                                                          c.mode));
+    Launch();
+    SetGems(0);
+    TapFor("SquadButton", "CharactersScreen");
+    TapFor("HealthMeta/BuyButton", "NoMoneyPopup");
+
+    std::vector<std::string> reports;
+    const auto listening = Engine::Reports::Get().Sent.Subscribe(
+        [&](std::string_view report) { reports.emplace_back(report); });
+    driver->Tap("Opener");
+    EXPECT_THAT(reports, testing::IsEmpty());
+    driver->Wait(1);
+    EXPECT_THAT(reports, testing::ElementsAre(testing::HasSubstr("popup_NoMoneyItemPopup")));
+    Data().Navigation.Back().Forget();
+    EXPECT_EQ(TopPopup(), c.below);
+  }
+}
+
+TEST_F(ButtonsTest, TheSoundIsMutedFromTheSettingsWhichCloseWhenARunStarts) {
+  UseLevels({TestLevels::LoneGuard});
+  Launch();
+  const auto& audio = Engine::GetSystem<Engine::AudioSystem>();
+  auto& volume = Data().Player.Settings.MasterVolume;
+  EXPECT_THROW(driver->Tap("SoundButton"), Failure);
+
+  driver->Tap("SettingsButton");
+  driver->Tap("SoundButton");
+  EXPECT_EQ(volume.Value(), 0);
+  EXPECT_LE(audio.Volume(), -80);
+
+  volume.SetValue(0.5F);
+  driver->Wait(0.1F);
+  driver->Tap("SoundButton");
+  EXPECT_EQ(audio.Volume(), 0);
+
+  TapFor("PlayButton", "none");
+  EXPECT_THROW(driver->Tap("SoundButton"), Failure);
+  driver->Tap("SettingsButton");
+  driver->Tap("SoundButton");
+  EXPECT_EQ(volume.Value(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,207 @@
+#include <string>
+#include <vector>
+
+#include "Engine/Canvas/Button.h"
+#include "Engine/Canvas/Image.h"
+#include "Engine/Core/Time.h"
+#include "Play/Menus/MenuTest.h"
+#include "Runtime/GameCommands/GlobalCommands.h"
+#include "Runtime/GameUtilities/Functions/UpgradeUtils.h"
+#include "Utils/Collections/SeededRandom.h"
+
+namespace {
+
+using namespace Playtest;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+using TestLevels::LoneGuard;
+
+class LevelEndScreensTest : public MenuTest {
+ protected:
+  static auto& Commands() { return Service<Runtime::GameCommands::GlobalCommands>(); }
+
+  void StartTwoLevels() {
+    UseLevels({LoneGuard, LoneGuard});
+    StartRun();
+  }
+
+  void Win(std::string_view screen = "WinScreen") {
+    Commands().WinLevel->Execute();
+    driver->Until(screen, 2);
+  }
+
+  void Lose() {
+    Commands().LoseLevel->Execute();
+    driver->Until("LoseScreen", 2);
+  }
+
+  /// Closer together than any finger could: the second comes before a single frame has passed.
+  static void TapTwice(std::string_view button) {
+    const auto& clicked = OnScreen(button).RequireComponent<Engine::Button>().OnClick;
+    clicked.Raise();
+    clicked.Raise();
+  }
+
+  /// The upgrades pictured on the cards that are shown; the extra card comes last.
+  static std::vector<std::string> Offers() {
+    std::vector<std::string> offers;
+    for (const std::string card : {"Card 1", "Card 2", "Card 3", "ExtraCard"}) {
+      if (!Shown(card)) continue;
+      offers.emplace_back(
+          OnScreen(card + "/Icon").RequireComponent<Engine::Image>().GetSprite().Name());
+    }
+    return offers;
+  }
+
+  static std::vector<std::string> Stock(std::string_view shop) {
+    std::vector<std::string> ids;
+    for (const auto& [id, entry] : Data().Configs.Shops.At(shop).Entries) ids.push_back(id);
+    return ids;
+  }
+
+  static void MaxOut(std::string_view shop, std::string_view except = {}) {
+    auto& upgrades = Service<Runtime::UpgradeUtils>();
+    for (const std::string& id : Stock(shop)) {
+      if (id != except) upgrades.SetUpgradeLvl(id, upgrades.GetMaxUpgradeLvl(id));
+    }
+  }
+};
+
+TEST_F(LevelEndScreensTest, EachCardIsDrawnFromWhatIsLeftWithASeedOfItsOwn) {
+  StartTwoLevels();
+  std::vector<std::string> left = Stock("SessionUpgradesT1");
+  std::vector<std::string> expected;
+  for (const int seed : {10, 11, 12, 13}) {
+    const auto drawn = left.begin() + Utils::Collections::SeededRandom(seed).Next(
+                                          0, static_cast<int>(left.size()));
+    expected.push_back(*drawn);
+    left.erase(drawn);
+  }
+  Win();
+  EXPECT_EQ(Offers(), expected);
+  EXPECT_EQ(TextOf("Coins/Amount"), "10");
+  EXPECT_EQ(TextOf("Gems/Amount"), "2");
+}
+
+TEST_F(LevelEndScreensTest, TheChosenCardAndTheExtraOneAreEachGrantedOnce) {
+  StartTwoLevels();
+  const int gems = Gems();
+  Win();
+  const auto offers = Offers();
+  driver->Tap("Card 2");
+
+  TapTwice("ExtraCard");
+  WatchAdvertisement();
+  EXPECT_TRUE(Shown("ExtraCard/Granted"));
+  EXPECT_FALSE(OnScreen("ExtraCard").RequireComponent<Engine::Button>().IsInteractable());
+
+  TapTwice("ContinueButton");
+  driver->Until("none", 5);
+  std::vector<int> levels;
+  for (const std::string& id : offers) levels.push_back(SessionAmount(id));
+  EXPECT_THAT(levels, ElementsAre(0, 1, 0, 1));
+  EXPECT_EQ(Gems(), gems + 2);
+  EXPECT_EQ(SessionAmount("Coin"), 10);
+  EXPECT_EQ(Session().CurrentLevel, 2);
+}
+
+TEST_F(LevelEndScreensTest, AHardLevelAddsWhatIsUnlockedOfTheSecondTier) {
+  StartTwoLevels();
+  auto& configs = Data().Configs;
+  configs.LevelInfo.At(CurrentLevelId()).LevelType = "Hard";
+  // With no ordinary upgrade held or on offer, only those that need none are left...
+  configs.Shops.At("SessionUpgradesT1").Entries.Clear();
+  // ...and the one that this unlocks.
+  Data().Player.SessionInventory.SetItem("DamageUpgrade", 1);
+  Win();
+  EXPECT_THAT(Offers(), UnorderedElementsAre("AmmoPiercing", "SentryDroneUpgrade", "GlassCannon"));
+}
+
+TEST_F(LevelEndScreensTest, CardsBeyondTheCandidatesAreHiddenAndContinueStillGoesOn) {
+  UseLevels({LoneGuard, LoneGuard, LoneGuard});
+  StartRun();
+  MaxOut("SessionUpgradesT1", "HpUpgrade");
+  Win();
+  EXPECT_THAT(Offers(), ElementsAre("HpUpgrade"));
+  TapFor("ContinueButton", "none");
+  EXPECT_EQ(SessionAmount("HpUpgrade"), 1);
+
+  MaxOut("SessionUpgradesT1");
+  const int lastLevel = SessionAmount("HpUpgrade");
+  Win();
+  EXPECT_THAT(Offers(), IsEmpty());
+  TapFor("ContinueButton", "none");
+  EXPECT_EQ(SessionAmount("HpUpgrade"), lastLevel);
+  EXPECT_EQ(Session().CurrentLevel, 3);
+}
+
+TEST_F(LevelEndScreensTest, AFinishedSessionPaysAGemForTenCoinsOnceAndOpensTheNextStage) {
+  UseLevels({LoneGuard});
+  WriteAsset("tables/LevelGeneration.csv",
+             "levelNumber,levelIds,coinRewardAmount,stageType,gemRewardAmount\n"
+             "1,[Jungle01],10,1,3\n1,[Desert01],10,2,3\n");
+  Launch();
+  const auto isOpen = [](std::string_view stage) {
+    return OnScreen(stage).RequireComponent<Engine::Button>().Interactable;
+  };
+  EXPECT_FALSE(isOpen("Missions/Desert"));
+  TapFor("PlayButton", "none");
+  SetGems(0);
+  driver->Debug("Coins", "95");
+
+  Win("SessionFinishScreen");
+  EXPECT_EQ(TextOf("Gems/Amount"), "12");
+  TapTwice("ContinueButton");
+  driver->Until("MainScreen", 5);
+  EXPECT_EQ(Gems(), 12);
+
+  TapFor("Missions/Desert", "MainScreen");
+  EXPECT_EQ(CurrentLevelId(), "Desert01");
+  EXPECT_EQ(TextOf("StageName"), "Desert");
+
+  // The third stage has no levels here, so it stays shut whatever has been done.
+  Data().Player.StageData.StageStatus.Set(2, true);
+  TapFor("Missions/Jungle", "MainScreen");
+  EXPECT_FALSE(isOpen("Missions/Base"));
+}
+
+TEST_F(LevelEndScreensTest, ARetryPaysTheLevelsRewardsOnlyForAWholeAdvertisement) {
+  StartTwoLevels();
+  Lose();
+  EXPECT_THAT(TextOf("RewardedRetryButton/Label"), testing::HasSubstr("+10"));
+  driver->Tap("RewardedRetryButton");
+  TapFor("CloseAdButton", "LoseScreen");
+  driver->Wait(0.1F);
+  EXPECT_EQ(Engine::Time::Scale(), 1);
+  TapFor("RetryButton", "none");
+  EXPECT_EQ(SessionAmount("Coin"), 0);
+
+  Lose();
+  TapTwice("RewardedRetryButton");
+  driver->Until("none", 6);
+  EXPECT_EQ(SessionAmount("Coin"), 10);
+  EXPECT_EQ(Session().CurrentLevel, 1);
+}
+
+TEST_F(LevelEndScreensTest, TwoTapsReviveOnce) {
+  StartTwoLevels();
+  Lose();
+  int revivals = 0;
+  const auto counting = PlayerActor().OnEffect.Subscribe(
+      [&](std::string_view id) { revivals += id == "Revive" ? 1 : 0; });
+  TapTwice("ReviveButton");
+  driver->Until("none", 6);
+  EXPECT_EQ(revivals, 1);
+}
+
+TEST_F(LevelEndScreensTest, GameOverLeadsStraightToTheSquad) {
+  StartTwoLevels();
+  Session().Hearts = 0;
+  Commands().LoseLevel->Execute();
+  driver->Until("GameOverScreen", 2);
+  TapFor("SquadButton", "CharactersScreen");
+  TapFor("BackButton", "MainScreen");
+}
+
+}  // namespace

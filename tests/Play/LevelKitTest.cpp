@@ -1,5 +1,8 @@
+#include <cstddef>
+#include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Data/Resources.h"
@@ -29,8 +32,8 @@ TEST_F(LevelKitTest, EveryGuardCompletesHisRoundAndNoneNoticesAPlayerWhoStaysAtT
     WriteAsset("tables/LevelGeneration.csv", columns + "\n1,[" + level + "],0,1,0\n");
     StartRun();
 
-    // A round is complete when the guard is back on his way to its first point.
-    std::set<std::string> underWay;
+    // A round is complete when the guard starts over.
+    std::map<std::string, std::size_t> lastPoints;
     std::set<std::string> unfinished;
     for (const auto& guard : Data().Level.Enemies()) unfinished.insert(guard->Id());
     ASSERT_FALSE(unfinished.empty());
@@ -39,11 +42,8 @@ TEST_F(LevelKitTest, EveryGuardCompletesHisRoundAndNoneNoticesAPlayerWhoStaysAtT
       for (const auto& guard : Data().Level.Enemies()) {
         const auto& mind = guard->GetEffect<Runtime::Behaviours::EnemyAI>()->Blackboard;
         ASSERT_LT(mind.Alert(), 0.3F) << guard->Id();
-        if (mind.RoutePointIndex() > 0) {
-          underWay.insert(guard->Id());
-        } else if (underWay.contains(guard->Id())) {
-          unfinished.erase(guard->Id());
-        }
+        const std::size_t point = mind.RoutePointIndex();
+        if (point < std::exchange(lastPoints[guard->Id()], point)) unfinished.erase(guard->Id());
       }
     }
     EXPECT_THAT(unfinished, testing::IsEmpty());

@@ -239,7 +239,7 @@ TEST_F(HudPanelsTest, TheTopPopupDecidesWhatTheHudShowsAndAnyPopupStopsTheContro
     Run(0.5F);
     EXPECT_EQ(controller.GetTopPanelState(), state) << popup;
     EXPECT_EQ(IsShown("Vitals"), state == InGame) << popup;
-    EXPECT_EQ(IsShown("Gems"), state != AnyPopupOpen) << popup;
+    EXPECT_EQ(IsShown("Gems"), state == InGame || state == MainMenu) << popup;
     EXPECT_FALSE(IsShown("InputPanel"));
   }
   navigation.CloseAllPopups();

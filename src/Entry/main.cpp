@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
   if (commandLine.Size) {
     window.Width = commandLine.Size->x;
     window.Height = commandLine.Size->y;
+    window.ShrinkToFit = false;
   }
 
   // A limit on the size of files is then a failed write, like a full disk, and not the end.

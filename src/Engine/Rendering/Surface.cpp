@@ -4,8 +4,11 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
+
+#include "Engine/Platform/Device.h"
 
 namespace Engine {
 
@@ -22,13 +25,30 @@ bool FellBackOnBlindDriver() {
   return (driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+bool StartVideo() {
+  // Each driver that SDL tries in vain has its own complaint.
+  const Device::TerminalSilence silence;
+  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+/// In the same proportions, with room for the title bar.
+Surface::WindowSettings FittedToDisplay(Surface::WindowSettings settings) {
+  SDL_Rect display;
+  if (!settings.ShrinkToFit || SDL_GetDisplayUsableBounds(0, &display) != 0) return settings;
+  const int height = std::min(settings.Height, std::max(display.h - 48, display.h / 2));
+  settings.Width = settings.Width * height / settings.Height;
+  settings.Height = height;
+  return settings;
+}
+
 }  // namespace
 
 std::unique_ptr<Surface> Surface::OpenWindow(const WindowSettings& settings) {
   std::unique_ptr<Surface> surface(new Surface(false));
   if (FellBackOnBlindDriver()) throw std::runtime_error("No display was found");
   const unsigned fullscreen = settings.Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
-  surface->Open(settings, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen);
+  surface->Open(FittedToDisplay(settings),
+                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen);
   return surface;
 }
 
@@ -45,7 +65,7 @@ Surface::Surface(bool offscreen) : offscreen(offscreen) {
     // Nobody reads SDL's events off screen, so an interrupt must keep its usual meaning.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   }
-  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  const bool started = StartVideo();
   if (offscreen) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
   if (!started) FailSurface("No display was found");
 }

@@ -19,6 +19,8 @@ class Surface {
     int Width = 540;
     int Height = 960;
     bool Fullscreen = false;
+    /// On a display that is too low for it.
+    bool ShrinkToFit = true;
   };
 
   /// The window can be resized, and has every pixel of a dense display.

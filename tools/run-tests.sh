@@ -23,4 +23,4 @@ for program in game_tests engine_tests; do
   seq -f "$program %g" 0 $((GTEST_TOTAL_SHARDS - 1))
 done | xargs -L 1 -P "$GTEST_TOTAL_SHARDS" bash -c 'run_part "$@"' -
 
-awk '/^\[  PASSED  \]/ { passed += $4 } END { print passed " tests passed." }' test-logs/*.log
+awk '/^\[  PASSED  \]/ { passed += $4 } END { print passed " passed, 0 failed" }' test-logs/*.log

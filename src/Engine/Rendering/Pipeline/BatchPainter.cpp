@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Engine/Rendering/Pipeline/Device.h"
+#include "Engine/Rendering/Pipeline/Gpu.h"
 #include "Engine/Rendering/Texture.h"
 
 namespace Engine {

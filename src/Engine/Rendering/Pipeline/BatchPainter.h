@@ -8,13 +8,13 @@
 
 namespace Engine {
 
-class Device;
+class Gpu;
 
 /// Gathers paint until a setting changes. One program and one blend function serve all of it: with
 /// colours multiplied by their alpha, additive paint is paint that has no alpha.
 class BatchPainter final : public Painter {
  public:
-  explicit BatchPainter(Device& device) : device(device) {}
+  explicit BatchPainter(Gpu& device) : device(device) {}
 
   void BeginLayer(const Mat4& toClip, bool hasDepth);
   /// Draws what has been gathered.
@@ -33,7 +33,7 @@ class BatchPainter final : public Painter {
     setting = value;
   }
 
-  Device& device;
+  Gpu& device;
   Gl::Program program{"PaintVertex", "PaintFragment"};
   GLint toClipUniform = program.Find("toClip");
   Gl::TriangleBuffer buffer{3, 2, 4};

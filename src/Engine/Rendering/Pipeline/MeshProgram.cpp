@@ -1,7 +1,7 @@
 #include "Engine/Rendering/Pipeline/MeshProgram.h"
 
 #include "Engine/Rendering/Mesh.h"
-#include "Engine/Rendering/Pipeline/Device.h"
+#include "Engine/Rendering/Pipeline/Gpu.h"
 #include "Engine/Rendering/Pipeline/Scenery.h"
 
 namespace Engine {
@@ -18,7 +18,7 @@ void MeshProgram::Begin(const View& view) const {
   Gl::Set(program.Find("groundLevel"), Scenery::GroundLevel);
 }
 
-void MeshProgram::Draw(Device& device, const DrawList::Item& item) const {
+void MeshProgram::Draw(Gpu& device, const DrawList::Item& item) const {
   if (item.Shape->Shape().Indices.empty()) return;
   glFrontFace(Mirrors(item.Placement) ? GL_CCW : GL_CW);
   Gl::Set(toWorld, item.Placement);

@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-class Device;
+class Gpu;
 
 /// What every mesh of a frame is drawn with.
 struct View {
@@ -24,7 +24,7 @@ class MeshProgram {
       : program(vertexShader, fragmentShader) {}
 
   void Begin(const View& view) const;
-  void Draw(Device& device, const DrawList::Item& item) const;
+  void Draw(Gpu& device, const DrawList::Item& item) const;
 
  private:
   Gl::Program program;

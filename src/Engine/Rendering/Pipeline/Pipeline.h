@@ -6,7 +6,7 @@
 
 #include "Engine/Rendering/DrawList.h"
 #include "Engine/Rendering/Pipeline/BatchPainter.h"
-#include "Engine/Rendering/Pipeline/Device.h"
+#include "Engine/Rendering/Pipeline/Gpu.h"
 #include "Engine/Rendering/Pipeline/MeshProgram.h"
 #include "Engine/Rendering/Pipeline/Scenery.h"
 
@@ -42,7 +42,7 @@ class Pipeline {
   void DrawSolids(const View& view);
   void DrawTranslucents(const View& view);
 
-  Device device;
+  Gpu device;
   BatchPainter painter{device};
   MeshProgram groundProgram{"GroundVertex", "GroundFragment"};
   MeshProgram shadowProgram{"ShadowVertex", "ShadowFragment"};

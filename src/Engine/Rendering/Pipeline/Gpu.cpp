@@ -1,4 +1,4 @@
-#include "Engine/Rendering/Pipeline/Device.h"
+#include "Engine/Rendering/Pipeline/Gpu.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -32,20 +32,20 @@ void AllocateBoundTexture(int width, int height) {
 
 }  // namespace
 
-Device::Device() {
+Gpu::Gpu() {
   Bitmap pixel(1, 1);
   std::ranges::fill(pixel.Bytes, 255);
   white.Write(0, 0, pixel);
 }
 
-void Device::BeginFrame() {
+void Gpu::BeginFrame() {
   const auto isOrphan = [](const auto& entry) { return entry.second.original.Cut(); };
   std::erase_if(meshes, isOrphan);
   std::erase_if(textures, isOrphan);
   Statistics = {};
 }
 
-void Device::Draw(const Mesh& mesh) {
+void Gpu::Draw(const Mesh& mesh) {
   const Geometry& shape = mesh.Shape();
   MeshCopy& copy = meshes[&mesh];
   // A new mesh may have taken the address of a dead one.
@@ -58,7 +58,7 @@ void Device::Draw(const Mesh& mesh) {
   Statistics.Count(shape.Indices.size());
 }
 
-void Device::Bind(Texture* texture) {
+void Gpu::Bind(Texture* texture) {
   if (!texture) texture = &white;
   TextureCopy& copy = textures[texture];
   glBindTexture(GL_TEXTURE_2D, copy.handle);

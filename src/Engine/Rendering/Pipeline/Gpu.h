@@ -14,9 +14,9 @@ class Mesh;
 
 /// The copies of meshes and textures on the graphics device. Each is made when it is first needed,
 /// follows its original, and is dropped when that has gone.
-class Device {
+class Gpu {
  public:
-  Device();
+  Gpu();
 
   void BeginFrame();
   void Draw(const Mesh& mesh);

@@ -14,6 +14,9 @@ run_part() {
 }
 export -f run_part
 
+# The suites that play the campaign for hours would take too long under the sanitizers.
+if [[ $1 == sanitize ]]; then export GTEST_FILTER='-Long*'; fi
+
 GTEST_TOTAL_SHARDS=$(nproc)
 export GTEST_TOTAL_SHARDS
 rm -rf test-logs

@@ -25,7 +25,8 @@ class ScriptTest : public GameTest {
   std::uint64_t seed = 0;
 };
 
-TEST_F(ScriptTest, TheBotFinishesAShippedSessionWithNoErrorLogged) {
+TEST_F(ScriptTest, TheBotFinishesASessionWithNoErrorLogged) {
+  UseLevels({TestLevels::Market, TestLevels::LoneGuard});
   Boot();
   EXPECT_EQ(Run("bot 1500")["popup"], "SessionFinishScreen");
   EXPECT_EQ(Run("state")["errors"], 0);

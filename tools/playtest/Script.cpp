@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Engine/Core/Application.h"
+#include "playtest/Bot/Campaign.h"
 #include "playtest/GameView.h"
 #include "playtest/State.h"
 #include "playtest/Words.h"
@@ -26,9 +27,27 @@ Json ToJson(const std::vector<LevelRecord>& levels) {
     list.push_back({{"id", level.Id},
                     {"seconds", Rounded(level.Seconds)},
                     {"healthLost", Rounded(level.HealthLost)},
-                    {"losses", level.Losses}});
+                    {"losses", level.Losses},
+                    {"coins", level.Coins}});
   }
   return list;
+}
+
+Json ToJson(const std::vector<SessionRecord>& sessions) {
+  Json list = Json::array();
+  for (const SessionRecord& session : sessions) {
+    list.push_back({{"stage", session.Stage},
+                    {"bought", session.Bought},
+                    {"finished", session.Finished},
+                    {"gems", session.Gems},
+                    {"played", ToJson(session.Levels)}});
+  }
+  return list;
+}
+
+Json PlaySession(Bot& bot, float seconds) {
+  bot.PlaySession(seconds);
+  return {{"popup", TopPopup()}, {"played", ToJson(bot.Played())}};
 }
 
 }  // namespace
@@ -58,8 +77,11 @@ Json Script::Run(const std::string& command, Words& words) {
   } else if (command == "key") {
     RunKey(words);
   } else if (command == "bot") {
-    bot.PlaySession(LastSeconds(words));
-    return {{"popup", TopPopup()}, {"played", ToJson(bot.Played())}};
+    return PlaySession(bot, LastSeconds(words));
+  } else if (command == "novice") {
+    return PlaySession(novice, LastSeconds(words));
+  } else if (command == "campaign") {
+    return {{"sessions", ToJson(Campaign(driver).Finish(LastSeconds(words)))}};
   } else if (command == "monkey") {
     monkey.Play(LastSeconds(words));
   } else if (command == "debug") {

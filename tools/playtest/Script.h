@@ -15,7 +15,8 @@ class Words;
 /// The commands of a playtest, as docs/playtest.md lists them.
 class Script {
  public:
-  Script(Driver& driver, std::uint64_t seed) : driver(driver), bot(driver), monkey(driver, seed) {}
+  Script(Driver& driver, std::uint64_t seed)
+      : driver(driver), bot(driver), novice(driver, Skill::Novice), monkey(driver, seed) {}
 
   /// Answers `{"ok":true,...}` or `{"ok":false,"error":"..."}`.
   nlohmann::ordered_json Execute(const std::string& line);
@@ -28,6 +29,7 @@ class Script {
 
   Driver& driver;
   Bot bot;
+  Bot novice;
   Monkey monkey;
 };
 

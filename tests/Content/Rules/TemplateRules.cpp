@@ -41,7 +41,8 @@ bool BlocksTouches(const Blueprint& object) {
 
 /// Its pools make it on first use, so nothing else would show a wrong field before a fight does.
 void CheckPooled(const Blueprint& root, const Suspect& suspect) {
-  suspect.Require(!CarriesAnywhere(root, "ActorRegistryComponent"), "is pooled, and must not register");
+  suspect.Require(!CarriesAnywhere(root, "ActorRegistryComponent"),
+                  "is pooled, and must not register");
   Template::Find(root.Name).InstantiateInactive().Destroy();
 }
 
@@ -55,8 +56,9 @@ void CheckActorTemplate(const Configs& configs, const Blueprint& root, const Sus
   if (Runs(sheet, "Durability")) {
     suspect.Require(IsOnLayer(root, "Actors"), "can be hurt, but is not on Actors");
   } else if (type != "Effect" && !Runs(sheet, "ShopZone")) {
-    suspect.Require(!IsOnLayer(root, "Default") && !IsOnLayer(root, "Map") && !IsOnLayer(root, "Actors"),
-                    "is on a layer that stops eyes and bullets");
+    suspect.Require(
+        !IsOnLayer(root, "Default") && !IsOnLayer(root, "Map") && !IsOnLayer(root, "Actors"),
+        "is on a layer that stops eyes and bullets");
   }
   suspect.Require(!loot || !Physics::LayersCollide(root.Layer, *Layers::Find("Actors")),
                   "collides with the player");
@@ -72,7 +74,8 @@ void CheckNamedTemplates(const Blueprint& root, const Suspect& suspect) {
         {"AlertSounds", "questionSoundId", "SFX"},
         {"AlertSounds", "attackSoundId", "SFX"}}) {
     for (const std::string& id : FieldTexts(root, component, field)) {
-      suspect.Require(HasTemplate(id + ending), "needs the template {}{}", id, ending);
+      suspect.Require(id == "None" || HasTemplate(id + ending), "needs the template {}{}", id,
+                      ending);
     }
   }
 }
@@ -106,7 +109,8 @@ void CheckPopup(const Configs& configs, const Blueprint& popup, const Suspect& s
   }
 
   // Leaving one of these any other way would leave the level stopped, or play on with no heart.
-  const std::set<std::string> levelEnds{"WinScreen", "LoseScreen", "SessionFinishScreen", "GameOverScreen"};
+  const std::set<std::string> levelEnds{"WinScreen", "LoseScreen", "SessionFinishScreen",
+                                        "GameOverScreen"};
   if (!levelEnds.contains(popup.Name)) return;
   std::vector<std::string> forbidden{"BackButton", "RestartButton"};
   if (popup.Name == "GameOverScreen") {
@@ -127,12 +131,14 @@ void CheckShelves(const Configs& configs, Faults& faults) {
     for (const auto& [item, entry] : configs.Shops.At(shop).Entries) {
       suspect.Require(shown.erase(item) > 0, "does not show {} of the shop {}", item, shop);
     }
-    for (const std::string& item : shown) suspect.Require(false, "shows {}, which is not sold", item);
+    for (const std::string& item : shown)
+      suspect.Require(false, "shows {}, which is not sold", item);
   }
 }
 
 void CheckScreens(const Configs& configs, Faults& faults) {
-  for (const Blueprint screens = ReadTemplate("Screens"); const Blueprint& screen : screens.Children) {
+  for (const Blueprint screens = ReadTemplate("Screens");
+       const Blueprint& screen : screens.Children) {
     const Suspect suspect(faults, screen.Name + ".yaml");
     if (ComponentOf(screen, "LoadingScreen")) {
       suspect.Require(BlocksTouches(screen), "lets touches through");
@@ -141,7 +147,8 @@ void CheckScreens(const Configs& configs, Faults& faults) {
     }
   }
   Suspect(faults, "PlaceholderAd.yaml")
-      .Require(BlocksTouches(ReadTemplate("PlaceholderAd").Children.front()), "lets touches through");
+      .Require(BlocksTouches(ReadTemplate("PlaceholderAd").Children.front()),
+               "lets touches through");
   CheckShelves(configs, faults);
 }
 
@@ -155,7 +162,8 @@ void CheckTemplates(const Configs& configs, Faults& faults) {
       CheckNamedTemplates(root, suspect);
       if (name.ends_with("VFX") || name.ends_with("SFX")) CheckPooled(root, suspect);
       if (configs.Attributes.Contains(name)) CheckActorTemplate(configs, root, suspect);
-      suspect.Require(name != "SoundCue" || IsOnLayer(root, "TransparentFX"), "must be on TransparentFX");
+      suspect.Require(name != "SoundCue" || IsOnLayer(root, "TransparentFX"),
+                      "must be on TransparentFX");
       suspect.Require(name != "ShopSlot" || !CarriesAnywhere(root, "ActorRegistryComponent"),
                       "is started by its shop, and must not register");
     });

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "Engine/Canvas/Button.h"
 #include "Engine/Canvas/Image.h"
 #include "Engine/Canvas/ScrollView.h"
 #include "Engine/Core/Time.h"
@@ -163,6 +164,13 @@ TEST_F(ShopScreensTest, GemsForAnAdvertisementComeOnlyAtItsEndAndTheArmoryStaysP
   WatchAdvertisement();
   EXPECT_EQ(Gems(), Data().Configs.TransactionRewards.At("Ads-Gem").Items.front()->Amount());
   EXPECT_EQ(Engine::Time::Scale(), 0);
+
+  // With the last voucher spent, no advertisement plays for nothing.
+  Data().Player.GlobalInventory.SetItem("GemVoucher", 0);
+  driver->RunFrame();
+  EXPECT_FALSE(OnScreen("NoMoneyPopup/Content/Box/WatchAdButton")
+                   .RequireComponent<Engine::Button>()
+                   .Interactable);
 }
 
 TEST_F(ShopScreensTest, WhatTheArmorySellsShowsAsOwnedAndIsCarriedIntoTheRun) {

@@ -60,6 +60,7 @@ void Bot::Act() {
     if (ScreensAreAtRest()) AnswerPopup(popup);
     countedUntil = Time::UnscaledNow();
   }
+  RecordCoins();
   driver.RunFrame();
 }
 
@@ -67,7 +68,7 @@ void Bot::PlayLevel() {
   const auto& game = Service<GameModel::Game::GameData>();
   const Ref<Actor> player = game.Level.Player();
   if (!player || game.Navigation.LoadingScreen->Active()) return hands.LetGo();
-  if (player != attempt.player) attempt = {player};
+  if (player != attempt.player) attempt = {player, Tactics(skill)};
   Record(*player);
   if (hands.FollowTutorial() || (player && hands.PutToolAway(*player))) return;
 
@@ -78,6 +79,7 @@ void Bot::PlayLevel() {
 }
 
 void Bot::Record(const Actor& player) {
+  if (played.empty()) purse = SessionAmount("Coin");
   if (played.empty() || played.back().Id != CurrentLevelId()) played.push_back({CurrentLevelId()});
   LevelRecord& record = played.back();
   record.Seconds += Time::UnscaledNow() - std::exchange(countedUntil, Time::UnscaledNow());
@@ -88,12 +90,14 @@ void Bot::Record(const Actor& player) {
   if (attempt.dead && !wasDead) ++record.Losses;
 }
 
+void Bot::RecordCoins() {
+  if (played.empty()) return;
+  const int before = std::exchange(purse, SessionAmount("Coin"));
+  played.back().Coins += std::max(purse - before, 0);
+}
+
 void Bot::AnswerPopup(const std::string& popup) {
-  if (popup == "WinScreen") PickCard();
-  if (!attempt.revived && TapIfOffered("ReviveButton")) {
-    attempt.revived = true;
-    return;
-  }
+  if (popup == "WinScreen" && skill != Skill::Novice) PickCard();
   for (const std::string_view button : OnwardButtons) {
     if (TapIfOffered(button)) return;
   }

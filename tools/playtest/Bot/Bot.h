@@ -20,13 +20,16 @@ struct LevelRecord {
   float Seconds = 0;
   float HealthLost = 0;
   int Losses = 0;
+  /// Earned, whatever was spent.
+  int Coins = 0;
 };
 
-/// Plays like a decent player. It reads the world freely, but acts only by touch and gets no help
-/// from the rules. It watches one advertisement to revive in each attempt at a level, and no other.
+/// Plays a session. It reads the world freely, but acts only by touch and gets no help from the
+/// rules. It watches no advertisement, and so pays a heart for every loss.
 class Bot {
  public:
-  explicit Bot(Driver& driver) : driver(driver), hands(driver) {}
+  explicit Bot(Driver& driver, Skill skill = Skill::Decent)
+      : driver(driver), skill(skill), hands(driver), attempt{.tactics = Tactics(skill)} {}
 
   /// From wherever the game stands, until "SessionFinishScreen" or "GameOverScreen" is up. Throws a
   /// `Failure` when the time runs out.
@@ -41,14 +44,17 @@ class Bot {
   void Act();
   void PlayLevel();
   void Record(const Actor& player);
+  void RecordCoins();
   void AnswerPopup(const std::string& popup);
   void PickCard();
   bool TapIfOffered(std::string_view buttonName);
 
   Driver& driver;
+  Skill skill;
   Hands hands;
   std::vector<LevelRecord> played;
   float countedUntil = 0;
+  int purse = 0;
 
   /// All that belongs to one attempt at a level, which ends with its player.
   struct Attempt {
@@ -56,7 +62,6 @@ class Bot {
     Tactics tactics;
     float wound = 0;
     bool dead = false;
-    bool revived = false;
   } attempt;
 };
 

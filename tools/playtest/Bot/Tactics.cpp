@@ -94,7 +94,8 @@ bool IsWorthAnExplosive(const Battlefield& field, const Guard& guard) {
 
 Vec3 Tactics::Steer(const Battlefield& field) {
   if (Time::Now() >= nextPlanTime) Plan(field);
-  return DirectionAlong(field.WayTo(goal), field.Position) * Pace(field);
+  return DirectionAlong(field.WayTo(goal), field.Position) *
+         (skill == Skill::Novice ? 1 : Pace(field));
 }
 
 std::optional<ToolUse> Tactics::ChooseTool(const Battlefield& field) {
@@ -104,6 +105,7 @@ std::optional<ToolUse> Tactics::ChooseTool(const Battlefield& field) {
   if (HealthOf(*field.Player) < 0.45F * MaxHealthOf(*field.Player) && SessionAmount("MedKit") > 0) {
     return ToolUse{"MedKit"};
   }
+  if (skill == Skill::Novice) return std::nullopt;
   for (const char* explosive : {"FragGrenade", "Drone"}) {
     if (SessionAmount(explosive) == 0) continue;
     for (const Guard& guard : field.Guards) {
@@ -118,7 +120,8 @@ std::optional<ToolUse> Tactics::ChooseTool(const Battlefield& field) {
 void Tactics::Plan(const Battlefield& field) {
   nextPlanTime = Time::Now() + PlanSeconds;
   NoteProgress(field);
-  if (DistanceToGrenades(field, field.Position) < BlastDistance) {
+  const bool wary = skill != Skill::Novice;
+  if (wary && DistanceToGrenades(field, field.Position) < BlastDistance) {
     goal = Shelter(field);
     return;
   }
@@ -139,7 +142,7 @@ void Tactics::Plan(const Battlefield& field) {
   } else if (!field.HasShot(field.Position, target)) {
     goal = FiringSpot(field, target);
   } else {
-    goal = target.Alarmed ? Sidestep(field, target) : field.Position;
+    goal = wary && target.Alarmed ? Sidestep(field, target) : field.Position;
   }
 }
 
@@ -177,7 +180,9 @@ Vec3 Tactics::FiringSpot(const Battlefield& field, const Guard& guard) const {
       // Keeping to the last choice stops it from dithering between two ways round a wall.
       float cost = way.Length - (glm::distance(*spot, goal) < 1.5F ? 2 : 0);
       if (!way.Arrives || cost >= bestCost) continue;
-      if (!guard.Alarmed) cost += ExposureCost * (field.Exposure(way) + field.IsWatched(*spot));
+      if (skill != Skill::Novice && !guard.Alarmed) {
+        cost += ExposureCost * (field.Exposure(way) + field.IsWatched(*spot));
+      }
       if (cost >= bestCost) continue;
       best = *spot;
       bestCost = cost;

@@ -10,6 +10,10 @@
 
 namespace Playtest {
 
+/// A novice walks straight up to each guard and stands there trading fire. He minds neither cones
+/// nor grenades, throws nothing, and takes whichever card is offered first.
+enum class Skill { Novice, Decent };
+
 struct ToolUse {
   std::string ToolId;
   /// For a tool that is aimed.
@@ -21,6 +25,8 @@ struct ToolUse {
 /// aims by itself.
 class Tactics {
  public:
+  explicit Tactics(Skill skill) : skill(skill) {}
+
   /// Where to push the joystick in this frame, as a direction on the floor at most 1 long.
   Engine::Vec3 Steer(const Battlefield& field);
 
@@ -36,6 +42,7 @@ class Tactics {
   /// Nobody has been hurt for long, so caution is getting nowhere.
   bool Impatient() const;
 
+  Skill skill;
   Engine::Vec3 goal{0};
   float nextPlanTime = 0;
   float nextToolTime = 0;

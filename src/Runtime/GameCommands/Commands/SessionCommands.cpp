@@ -12,6 +12,7 @@
 #include "GameModel/PlayerData/Player.h"
 #include "GameModel/Services/SoundEffects/AudioPlayer.h"
 #include "GameModel/UIModel/UINavigation.h"
+#include "Runtime/Behaviours/Weapons/Loadout.h"
 #include "Runtime/GameCommands/Commands/PlayerBuildCommands.h"
 #include "Runtime/GameEvents/GlobalEvents.h"
 #include "Runtime/GameUtilities/Functions/UpgradeUtils.h"
@@ -23,6 +24,15 @@ using namespace Engine;
 using namespace GameModel::Attributes;
 using GameModel::Services::SoundEffects::MusicType;
 using Utils::StringExtensions::StringUtils::InvalidId;
+
+namespace {
+
+std::string StartingWeaponOf(const Sheet& character) {
+  const std::string_view weapon = Loadout_Weapon(character).ValueOr("");
+  return std::string(InvalidId(weapon) ? "Pistol" : weapon);
+}
+
+}  // namespace
 
 void ActivatePlayer::Describe(MemberTable& members) { members.Inject("level", level); }
 
@@ -56,6 +66,10 @@ void StartGame::Execute() {
   player->SessionInventory.CopyFrom(player->GlobalInventory);
   GrantStartingLoadout();
   updatePlayerEquipment->Execute();
+  // The rebuild keeps the weapon that was in hand, which is the pistol that everybody owns.
+  if (const auto loadout = level->Player()->GetEffect<Behaviours::Loadout>()) {
+    loadout->SwitchWeapon(StartingWeaponOf(configs->Attributes.At(player->CharacterId)));
+  }
 
   // Only the rebuilt actor knows of a heart that was bought a moment ago.
   player->Session.Hearts = RoundToInt(Durability_Hearts(level->Player()->Attributes)->Value());
@@ -71,8 +85,7 @@ void StartGame::GrantStartingLoadout() {
   constexpr int StartingToolCount = 3;
   const Sheet character = configs->Attributes.At(player->CharacterId);
 
-  const auto weapon = Loadout_Weapon(character).ValueOr("");
-  player->SessionInventory.SetItem(InvalidId(weapon) ? "Pistol" : weapon, 1);
+  player->SessionInventory.SetItem(StartingWeaponOf(character), 1);
   player->SessionInventory.SetItem(Loadout_Tool(character).ValueOr(""), StartingToolCount);
   if (const auto upgrades = Loadout_Upgrades(character)) {
     for (const std::string& upgrade : upgrades->Values) upgradeUtils->AddUpgradeItem(upgrade);

@@ -108,10 +108,15 @@ void AdsTransactionButton::Describe(MemberTable& members) {
 
 void AdsTransactionButton::OnLink() {
   if (!playAdsButton) playAdsButton = Object().RequireComponent<PlayAdsButton>();
+  button = playAdsButton->Object().RequireComponent<Button>();
 }
 
 void AdsTransactionButton::OnWake() {
   trigger = playAdsButton->OnReward.Subscribe([this] { ExecuteTransaction(); });
+}
+
+void AdsTransactionButton::OnFrame() {
+  button->Interactable = transactionUtils->CanAffordTransaction(TransactionId);
 }
 
 bool AdsTransactionButton::TransactionIsValid() const {

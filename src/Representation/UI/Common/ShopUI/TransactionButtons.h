@@ -91,7 +91,8 @@ class ToolTransactionButton final : public PricedTransactionButton {
   Engine::Injected<Player> player;
 };
 
-/// Makes its transaction when an advertisement has been watched.
+/// Makes its transaction when an advertisement has been watched. A price rations it: while that
+/// cannot be paid, the advertisement is not to be had.
 class AdsTransactionButton final : public TransactionButton {
  public:
   void ExecuteTransaction() override { Transact(); }
@@ -102,7 +103,9 @@ class AdsTransactionButton final : public TransactionButton {
  private:
   void OnLink() override;
   void OnWake() override;
+  void OnFrame() override;
 
+  Engine::Ref<Engine::Button> button;
   /// By default the one on its own object.
   Engine::Ref<PlayAdsButton> playAdsButton;
 };

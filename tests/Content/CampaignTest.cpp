@@ -1,0 +1,98 @@
+#include "playtest/Bot/Campaign.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Content/Rules/ContentRules.h"
+#include "Runtime/GameUtilities/Functions/TransactionUtils.h"
+#include "Support/GameTest.h"
+
+namespace {
+
+using namespace Playtest;
+
+constexpr float SessionSeconds = 1500;
+
+/// The shipped campaign, played by touch alone. A warning fails the test as an error does.
+class LongCampaignTest : public GameTest {
+ protected:
+  ~LongCampaignTest() override { EXPECT_THAT(warnings, testing::IsEmpty()); }
+
+  void LaunchNewSave(std::uint64_t seed) {
+    driver.reset();
+    std::filesystem::remove(dataFolder.Path() / "preferences.json");
+    Launch(seed);
+  }
+
+  int FirstStageWins(Skill skill) {
+    int wins = 0;
+    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+      LaunchNewSave(seed);
+      wins += Campaign(*driver, skill).Play(1, SessionSeconds).Finished;
+    }
+    return wins;
+  }
+
+  static int GemPrice(std::string_view transaction) {
+    return Service<Runtime::TransactionUtils>().GemPrice(transaction);
+  }
+
+  std::set<std::string> warnings;
+  Engine::LogListener warningListener{[this](Engine::LogLevel level, std::string_view message) {
+    // Every win screen says which cards it leaves out.
+    if (level == Engine::LogLevel::Warning && !message.starts_with("Excluded Upgrades")) {
+      warnings.emplace(message);
+    }
+  }};
+};
+
+TEST_F(LongCampaignTest, ADecentPlayerFinishesTheFirstStageFromANewSave) {
+  EXPECT_GE(FirstStageWins(Skill::Decent), 4);
+}
+
+TEST_F(LongCampaignTest, SoDoesANoviceMoreOftenThanNot) {
+  EXPECT_GE(FirstStageWins(Skill::Novice), 3);
+}
+
+TEST_F(LongCampaignTest, AFirstSessionAffordsAWeaponAndAnUpgradeButACharacterTakesTwoOrThree) {
+  LaunchNewSave(1);
+  Bot(*driver).PlayUntil([] { return Session().CurrentLevel == 4; }, SessionSeconds);
+  EXPECT_TRUE(Service<Runtime::TransactionUtils>().CanAffordTransaction("WeaponsT1-AssaultRifle"));
+
+  const int gift = Data().Configs.StarterPlayer()->Gems()->Amount();
+  PlayUntil("SessionFinishScreen", SessionSeconds);
+  TapFor("ContinueButton", "MainScreen");
+  const int earned = Data().Player.Gems()->Amount() - gift;
+  EXPECT_GE(earned, GemPrice("MetaUpgrades-HealthMeta1"));
+  EXPECT_LT(gift + earned, GemPrice("Characters-Sheriff"));
+  EXPECT_GE(gift + 3 * earned, GemPrice("Characters-Sheriff"));
+}
+
+TEST_F(LongCampaignTest, EarnedGemsCarryAPlayerThroughEveryStageAndEveryLevelIsWon) {
+  LaunchNewSave(1);
+  Campaign campaign(*driver);
+  const std::vector<std::string> levels = ContentRules::LevelIds(Data().Configs);
+  std::set<std::string> unbeaten(levels.begin(), levels.end());
+  const auto tickOff = [&](SessionRecord session) {
+    if (!session.Finished) session.Levels.pop_back();
+    for (const LevelRecord& level : session.Levels) unbeaten.erase(level.Id);
+  };
+  for (const SessionRecord& session : campaign.Finish(10 * SessionSeconds)) tickOff(session);
+
+  // The levels that were not drawn come up in replays.
+  for (const auto& [stage, slots] : Data().Configs.Levels) {
+    for (const auto& slot : slots) {
+      for (const std::string& level : slot.LevelSet) {
+        for (int replays = 0; replays < 20 && unbeaten.contains(level); ++replays) {
+          tickOff(campaign.Play(stage, SessionSeconds));
+        }
+      }
+    }
+  }
+  EXPECT_THAT(unbeaten, testing::IsEmpty());
+}
+
+}  // namespace

@@ -75,6 +75,11 @@ std::optional<Battlefield> Battlefield::Survey() {
   Battlefield field{player, PositionOf(*player), WeaponRangeOf(*player)};
   for (const auto& enemy : level.Enemies()) field.Guards.push_back(Observe(enemy));
   field.Grenades = GrenadesNear(field.Position);
+  for (const auto& [id, actor] : level.Actors) {
+    if (actor && actor->EffectExists("ExplodeOnDeath") && !actor->IsDead()) {
+      field.Barrels.push_back(PositionOf(*actor) * Vec3(1, 0, 1));
+    }
+  }
   return field;
 }
 

@@ -50,6 +50,8 @@ class Battlefield {
   std::vector<Guard> Guards;
   /// The live ones near the player.
   std::vector<Engine::Vec3> Grenades;
+  /// Those of the whole level that have not gone off.
+  std::vector<Engine::Vec3> Barrels;
 };
 
 }  // namespace Playtest

@@ -21,6 +21,8 @@ constexpr float PatienceSeconds = 15;
 constexpr float ExposureCost = 6;
 /// An alarmed guard farther away than this can wait.
 constexpr float ThreatDistance = 12;
+/// Fighting from beside a barrel counts as so many metres of walking.
+constexpr float BarrelCost = 60;
 constexpr float BlastDistance = 3.5F;
 
 Vec3 Toward(int heading) {
@@ -61,20 +63,20 @@ float Pace(const Battlefield& field) {
   return sneaking ? 0.6F : 1;
 }
 
-float DistanceToGrenades(const Battlefield& field, Vec3 spot) {
+/// 1 on top of the nearest of them, falling to 0 where its blast ends.
+float Peril(const std::vector<Vec3>& explosives, Vec3 spot) {
   float nearest = BlastDistance;
-  for (const Vec3 grenade : field.Grenades)
-    nearest = std::min(nearest, glm::distance(spot, grenade));
-  return nearest;
+  for (const Vec3 explosive : explosives) nearest = std::min(nearest, glm::distance(spot, explosive));
+  return 1 - nearest / BlastDistance;
 }
 
-/// The spot within a short dash that is safest from the grenades.
-Vec3 Shelter(const Battlefield& field) {
+/// The spot within a short dash that is safest from them.
+Vec3 Shelter(const Battlefield& field, const std::vector<Vec3>& explosives) {
   Vec3 best = field.Position;
   for (int heading = 0; heading < 360; heading += 30) {
     const auto spot = NavMesh::SamplePosition(field.Position + Toward(heading) * 2.F, 0.5F);
     if (!spot || field.WayTo(*spot).Length > 3) continue;
-    if (DistanceToGrenades(field, *spot) > DistanceToGrenades(field, best)) best = *spot;
+    if (Peril(explosives, *spot) < Peril(explosives, best)) best = *spot;
   }
   return best;
 }
@@ -121,8 +123,8 @@ void Tactics::Plan(const Battlefield& field) {
   nextPlanTime = Time::Now() + PlanSeconds;
   NoteProgress(field);
   const bool wary = skill != Skill::Novice;
-  if (wary && DistanceToGrenades(field, field.Position) < BlastDistance) {
-    goal = Shelter(field);
+  if (wary && Peril(field.Grenades, field.Position) > 0) {
+    goal = Shelter(field, field.Grenades);
     return;
   }
 
@@ -139,7 +141,8 @@ void Tactics::Plan(const Battlefield& field) {
   const Guard& target = ChooseTarget(field);
   if (Impatient()) {
     goal = target.Position;
-  } else if (!field.HasShot(field.Position, target)) {
+  } else if (!field.HasShot(field.Position, target) ||
+             (wary && Peril(field.Barrels, field.Position) > 0.1F)) {
     goal = FiringSpot(field, target);
   } else {
     goal = wary && target.Alarmed ? Sidestep(field, target) : field.Position;
@@ -179,6 +182,7 @@ Vec3 Tactics::FiringSpot(const Battlefield& field, const Guard& guard) const {
       const Way way = field.WayTo(*spot);
       // Keeping to the last choice stops it from dithering between two ways round a wall.
       float cost = way.Length - (glm::distance(*spot, goal) < 1.5F ? 2 : 0);
+      if (skill != Skill::Novice) cost += BarrelCost * Peril(field.Barrels, *spot);
       if (!way.Arrives || cost >= bestCost) continue;
       if (skill != Skill::Novice && !guard.Alarmed) {
         cost += ExposureCost * (field.Exposure(way) + field.IsWatched(*spot));
@@ -198,7 +202,9 @@ Vec3 Tactics::Sidestep(const Battlefield& field, const Guard& guard) {
     const Vec3 step =
         glm::cross(Axis::Up, toward) * sidestepSide + toward * glm::clamp(room, -0.7F, 0.7F);
     const auto spot = NavMesh::SamplePosition(field.Position + Normalized(step) * 1.3F, 0.3F);
-    if (spot && field.HasShot(*spot, guard) && field.WayTo(*spot).Length < 2) return *spot;
+    if (spot && field.HasShot(*spot, guard) && field.WayTo(*spot).Length < 2 && Peril(field.Barrels, *spot) == 0) {
+return *spot;
+}
     sidestepSide = -sidestepSide;
   }
   return field.Position;

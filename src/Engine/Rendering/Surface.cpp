@@ -10,6 +10,11 @@
 
 #include "Engine/Platform/Device.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// What a graphics driver keeps in its globals would count as leaked once it is unloaded.
+extern "C" int dlclose(void* /*library*/) { return 0; }
+#endif
+
 namespace Engine {
 
 namespace {

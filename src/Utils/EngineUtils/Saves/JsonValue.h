@@ -18,8 +18,9 @@ class JsonError : public std::runtime_error {
 
 /// A JSON tree. Members keep their order.
 struct JsonValue {
+  struct Member;
   using Array = std::vector<JsonValue>;
-  using Object = std::vector<std::pair<std::string, JsonValue>>;
+  using Object = std::vector<Member>;
 
   /// Deeper texts are refused, so that no stored text can exhaust the stack.
   static constexpr int MaxDepth = 64;
@@ -46,6 +47,13 @@ struct JsonValue {
   const JsonValue* FindExactly(std::string_view name) const;
 
   std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object> Value;
+};
+
+struct JsonValue::Member {
+  Member(std::string_view name, JsonValue&& value) : Name(name), Value(std::move(value)) {}
+
+  std::string Name;
+  JsonValue Value;
 };
 
 }  // namespace Utils::EngineUtils::Saves

@@ -3,6 +3,7 @@
 #include "GameModel/AttributeUpgrades/AttributeUpgrades.h"
 #include "GameModel/Attributes/AttributesExtensions.h"
 #include "GameModel/GameConfigs/DTO/DtoExtensions.h"
+#include "GameModel/GameplayItemsData/ItemSheets.h"
 #include "Support/EngineTest.h"
 
 namespace GameModel::Attributes {
@@ -69,6 +70,16 @@ TEST(AttributeSheetTest, ACloneEqualsItsSourceAndSharesNothingWithIt) {
   AI_States(clone)->Values.Add("Patrol");
   EXPECT_EQ(Movement_Speed(clone)->Value(), 4);
   EXPECT_EQ(source.ToString(), before);
+}
+
+TEST(AttributeSheetTest, AClonedWeaponSheetHasAttributesOfItsOwn) {
+  const GameplayItemsData::WeaponSheet pistol("Pistol", "Shot", "Bullet",
+                                              std::make_shared<AttributeSheet>());
+  AddToSheet(*pistol.AttributeSheet, "Attacking-Speed", "2");
+  const auto clone = pistol.Clone();
+  Attacking_Speed(pistol.AttributeSheet)->SetBaseValue(9);
+  EXPECT_EQ(Attacking_Speed(clone->AttributeSheet)->Value(), 2);
+  EXPECT_EQ(clone->ProjectileId, "Bullet");
 }
 
 TEST(AttributeSheetTest, UsingAMissingAttributeSaysWhatWasMissingWhere) {

@@ -2,6 +2,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Services/Reports.h"
 #include "GameModel/Services/Advertisment/AdsServiceWrapper.h"
+#include "GameModel/Services/Advertisment/FakeAds.h"
 #include "GameModel/Services/Advertisment/MediationAds.h"
 #include "GameModel/Services/Analytics/AttributionAnalytics.h"
 #include "GameModel/Services/Analytics/CompositeAnalytics.h"
@@ -63,7 +64,8 @@ TEST_F(GameServicesTest, AJingleEndsByItselfOrQuietlyWhenAnotherPieceStarts) {
 
 TEST_F(GameServicesTest, AButtonClicksAndATemporaryObjectLastsFromItsInit) {
   const Engine::Ref<SceneObject> object = Spawn(
-      "{Button: {}, AudioSource: {clip: Click}, ButtonSound: {}, DestroyAfterDelay: {duration: 1}}");
+      "{Button: {}, AudioSource: {clip: Click}, ButtonSound: {}, DestroyAfterDelay: {duration: "
+      "1}}");
   object->RequireComponent<Button>().OnClick.Raise();
   EXPECT_TRUE(object->RequireComponent<AudioSource>().IsPlaying());
 
@@ -83,11 +85,16 @@ TEST_F(GameServicesTest, AnalyticsReachesEachClassOfProviderOnceAndNeverFails) {
   all.SendEvent("unheard", parameters, {typeid(MobileAnalyticsProvider)});
   analytics.SendEvent("");
   EXPECT_THAT(TakeReports(), ElementsAre("analytics: won level=3"));
+  EXPECT_THAT(infos, Contains("Sending: event with id: won\n"
+                              R"(Params: [{"Name":"level","Value":"3"}])"
+                              "\n"
+                              R"(To: ["MobileAnalyticsProvider"])"));
   EXPECT_THAT(warnings, SizeIs(1));
 }
 
 TEST_F(GameServicesTest, AttributionConnectsAgainWhenTheProgramComesBack) {
-  const auto& attribution = Spawn("AttributionAnalytics: {}").RequireComponent<AttributionAnalytics>();
+  const auto& attribution =
+      Spawn("AttributionAnalytics: {}").RequireComponent<AttributionAnalytics>();
   Application::Get().PauseChanged.Raise(true);
   Application::Get().PauseChanged.Raise(false);
   attribution.SendEvent("reached", 4);
@@ -130,7 +137,16 @@ children: [{name: Card, active: false}])");
   EXPECT_THAT(warnings, ElementsAre("Failed to load Rewarded\nno fill"));
 
   Advertisment::AdsServiceWrapper unset(Spawn("MediationAds: {}").RequireComponent<MediationAds>());
-  EXPECT_THROW(Utils::LightweightDI::Resolve(unset).ShowRewarded("Revive", {}).Result(), MissingError);
+  EXPECT_THROW(Utils::LightweightDI::Resolve(unset).ShowRewarded("Revive", {}).Result(),
+               MissingError);
+}
+
+TEST_F(GameServicesTest, FakeAdsRewardAtOnce) {
+  Advertisment::FakeAds ads;
+  bool rewarded = false;
+  EXPECT_TRUE(ads.ShowRewarded("Revive", [&] { rewarded = true; }).Result());
+  EXPECT_TRUE(rewarded);
+  EXPECT_TRUE(ads.ShowRewarded("Revive", {}).Result());
 }
 
 }  // namespace

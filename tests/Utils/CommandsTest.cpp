@@ -28,12 +28,12 @@ struct Till : CommandsRegistry {
 class Safe {
  public:
   void DescribeCommands(CommandTable& commands) {
-    commands.Add("Fill", *this, &Safe::Fill);
-    commands.Add("FILL", *this, &Safe::Empty);
-    commands.AddAsync("FillLater", *this, &Safe::FillLater);
+    commands.Add(CommandAttribute{"Fill"}, *this, &Safe::Fill);
+    commands.Add(CommandAttribute{"FILL"}, *this, &Safe::Empty);
+    commands.Add(AsyncCommandAttribute{"FillLater"}, *this, &Safe::FillLater);
   }
   void DescribeConditions(ConditionTable& conditions) {
-    conditions.Add("Holds", *this, &Safe::Holds);
+    conditions.Add(ConditionAttribute{"Holds"}, *this, &Safe::Holds);
   }
 
   int coins = 0;

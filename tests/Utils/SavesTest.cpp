@@ -29,11 +29,14 @@ struct Profile {
     members.Required("items", Trophies);
     members.Member("Stages", Stages);
     members.Member("Volume", Volume);
+    members.Member("Edition", Edition);
+    members.Member("Count", static_cast<int>(Trophies.size()));
   }
   std::optional<std::string> Name;
   UDictionary<std::string, std::shared_ptr<Trophy>> Trophies;
   UDictionary<int, bool> Stages{{0, true}, {1, false}};
   Utils::ReactiveProperty::Reactive<float> Volume{1};
+  static constexpr int Edition = 2;  ///< Like the count, it must stay out of the text.
 };
 
 class SavesTest : public EngineTest {

@@ -10,6 +10,7 @@
 
 #include "Engine/Core/Event.h"
 #include "Utils/ReactiveProperty/ReactiveUtils.h"
+#include "Utils/StringExtensions/VectorText.h"
 
 namespace GameModel {
 
@@ -52,9 +53,7 @@ class Input {
     if constexpr (std::is_arithmetic_v<T>) {
       return fmt::to_string(value);
     } else {
-      std::string parts = fmt::to_string(value[0]);
-      for (int axis = 1; axis < T::length(); ++axis) parts += fmt::format(", {}", value[axis]);
-      return "(" + parts + ")";
+      return Utils::StringExtensions::VectorText(value);
     }
   }
 

@@ -3,13 +3,14 @@
 #include <fmt/format.h>
 
 #include "Engine/Core/TypeName.h"
+#include "Utils/StringExtensions/VectorText.h"
 
 namespace GameModel::LevelData {
 
 std::string RoutePoint::ToString() const {
-  const Engine::Vec3 at = Transform->Position();
-  return fmt::format("PointType: {}\nInteractionDuration: {}\nTransform: ({}, {}, {})",
-                     Engine::EnumName(PointType), InteractionDuration, at.x, at.y, at.z);
+  return fmt::format("PointType: {}\nInteractionDuration: {}\nTransform: {}",
+                     Engine::EnumName(PointType), InteractionDuration,
+                     Utils::StringExtensions::VectorText(Transform->Position()));
 }
 
 }  // namespace GameModel::LevelData

@@ -1,12 +1,15 @@
 #include "Runtime/Perception/AlertMemory.h"
 
+#include "Utils/StringExtensions/VectorText.h"
+
 #include <fmt/format.h>
 
 namespace Runtime {
 
 std::string AlertMemory::ToString() const {
-  const auto text = [](Engine::Vec3 at) { return fmt::format("({}, {}, {})", at.x, at.y, at.z); };
-  return fmt::format("{}\n{}\n{}\n", Data.Intensity, text(Data.Position), text(PredictedPosition));
+  using Utils::StringExtensions::VectorText;
+  return fmt::format("{}\n{}\n{}\n", Data.Intensity, VectorText(Data.Position),
+                     VectorText(PredictedPosition));
 }
 
 }  // namespace Runtime

@@ -12,6 +12,7 @@
 
 // Helpers over any range, and over `Engine::OrderedMap` and what derives from it.
 namespace Utils::Collections {
+inline namespace CollectionsExtensions {
 
 template <std::ranges::range Range, class Action>
 Range& ForEach(Range& items, Action action) {
@@ -88,4 +89,5 @@ std::ranges::range_value_t<Range> WithMax(const Range& items, Selector selector)
   return *best;
 }
 
+}  // namespace CollectionsExtensions
 }  // namespace Utils::Collections

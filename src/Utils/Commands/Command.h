@@ -49,44 +49,40 @@ class BasicCommand : public Interface, public Conversion::Operation<Result> {
 using Command = BasicCommand<ICommand, void>;
 using AsyncCommand = BasicCommand<IAsyncCommand, Engine::Task<>>;
 
+/// Marks an operation as a command of that name.
+struct CommandAttribute {
+  std::string_view CommandName;
+};
+struct AsyncCommandAttribute {
+  std::string_view CommandName;
+};
+
 /// The operations that an object offers as commands. Its class lists them, public or not, in
 ///
 ///     void DescribeCommands(Utils::Commands::CommandTable& commands) {
-///       commands.Add("Heal", *this, &Cheats::Heal);
+///       commands.Add(CommandAttribute{"Heal"}, *this, &Cheats::Heal);
 ///     }
-class CommandTable {
- public:
-  /// The prefix goes before every name.
+struct CommandTable {
   template <class Target>
-  static CommandTable Of(Target& target, std::string_view prefix = {}) {
+  static CommandTable Of(Target& target) {
     CommandTable table;
-    table.prefix = prefix;
     target.DescribeCommands(table);
     return table;
   }
 
   template <class Target, class Method>
-  void Add(std::string_view name, Target& target, Method method) {
-    Commands.push_back(Bind<Command>(name, target, method));
+  void Add(CommandAttribute mark, Target& target, Method method) {
+    Commands.emplace_back(std::make_shared<Command>())
+        ->FromTarget(target, mark.CommandName, method);
   }
-
   template <class Target, class Method>
-  void AddAsync(std::string_view name, Target& target, Method method) {
-    AsyncCommands.push_back(Bind<AsyncCommand>(name, target, method));
+  void Add(AsyncCommandAttribute mark, Target& target, Method method) {
+    AsyncCommands.emplace_back(std::make_shared<AsyncCommand>())
+        ->FromTarget(target, mark.CommandName, method);
   }
 
   std::vector<std::shared_ptr<Command>> Commands;
   std::vector<std::shared_ptr<AsyncCommand>> AsyncCommands;
-
- private:
-  template <class Kind, class Target, class Method>
-  std::shared_ptr<Kind> Bind(std::string_view name, Target& target, Method method) const {
-    auto command = std::make_shared<Kind>();
-    command->FromTarget(target, prefix + std::string(name), method);
-    return command;
-  }
-
-  std::string prefix;
 };
 
 namespace CommandUtils {

@@ -19,9 +19,14 @@ class CommandsRegistry {
   /// Registers what the target lists in `DescribeCommands`, each as "prefix.name".
   template <class Target>
   void RegisterCommands(Target& target, const std::string& prefix) {
-    const CommandTable table = CommandTable::Of(target, prefix + ".");
-    for (const auto& command : table.Commands) RegisterCommand(command);
-    for (const auto& command : table.AsyncCommands) RegisterAsyncCommand(command);
+    for (const auto& command : CommandUtils::GetCommands(target)) {
+      command->AddPrefix(prefix);
+      RegisterCommand(command);
+    }
+    for (const auto& command : CommandUtils::GetAsyncCommands(target)) {
+      command->AddPrefix(prefix);
+      RegisterAsyncCommand(command);
+    }
   }
 
   /// Throws std::invalid_argument for an unknown name, and for arguments that do not fit.

@@ -39,15 +39,21 @@ class Condition : public ICondition, public Conversion::Operation<bool> {
   }
 };
 
+/// Marks an operation as a condition of that name.
+struct ConditionAttribute {
+  std::string_view ConditionName;
+};
+
 /// The operations that an object offers as conditions. Its class lists them, public or not, in
 ///
 ///     void DescribeConditions(Utils::Conditions::ConditionTable& conditions) {
-///       conditions.Add("IsRich", *this, &Wallet::IsRich);
+///       conditions.Add(ConditionAttribute{"IsRich"}, *this, &Wallet::IsRich);
 ///     }
 struct ConditionTable {
   template <class Target, class Method>
-  void Add(std::string_view name, Target& target, Method method) {
-    Conditions.emplace_back(std::make_shared<Condition>())->FromTarget(target, name, method);
+  void Add(ConditionAttribute mark, Target& target, Method method) {
+    Conditions.emplace_back(std::make_shared<Condition>())
+        ->FromTarget(target, mark.ConditionName, method);
   }
 
   std::vector<std::shared_ptr<Condition>> Conditions;

@@ -19,7 +19,7 @@ class ConditionsRegistry {
   template <class Target>
   void AddConditions(Target& target, const std::string& prefix) {
     for (const auto& condition : ConditionUtils::GetConditions(target)) {
-      condition->SetName(prefix + "." + condition->Name());
+      condition->AddPrefix(prefix);
       AddCondition(condition);
     }
   }

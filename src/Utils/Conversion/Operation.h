@@ -21,12 +21,16 @@ class Operation {
  public:
   /// The target must outlive the operation.
   template <class Target, class Method>
-  void FromTarget(Target& target, std::string_view operationName, Method operation) {
+  Operation& FromTarget(Target& target, std::string_view operationName, Method operation) {
     name = operationName;
     method = [&target, operation](const Arguments& args) {
       return Apply(args, decltype(ParametersOf(operation)){}, std::bind_front(operation, &target));
     };
+    return *this;
   }
+
+  /// Makes "name" into "prefix.name".
+  void AddPrefix(const std::string& prefix) { name.insert(0, prefix + "."); }
 
  protected:
   /// Throws std::invalid_argument when the number or a type of the arguments is wrong.

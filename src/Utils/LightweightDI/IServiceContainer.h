@@ -56,6 +56,9 @@ class IServiceProvider {
 
   /// The service under a short type name, or null.
   virtual const Service* GetService(std::string_view name) const = 0;
+  const Service* GetService(const std::type_info& type) const {
+    return GetService(Engine::TypeName(type));
+  }
 
   /// Null when there is none, and when another type of the same short name holds the key.
   template <class T>

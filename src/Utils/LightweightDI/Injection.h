@@ -44,6 +44,8 @@ bool IsPresent(T* object) {
 
 }  // namespace InjectAttribute
 
+inline namespace InjectionRegisterExtensions {
+
 /// Registers an object under its class and under its interfaces.
 template <class T>
 void RegisterWithInterfaces(IServiceRegistration& registration, T& service) {
@@ -63,6 +65,10 @@ void RegisterCollectionMembers(IServiceRegistration& registration, Collection& m
   for (auto& member : members) Detail::VisitHeldObject(member, visit);
 }
 
+}  // namespace InjectionRegisterExtensions
+
+inline namespace InjectionResolveExtensions {
+
 /// Fills the injected members of an object; one whose service is missing keeps its value. No
 /// locator means `DI::Default()`.
 template <class T>
@@ -77,5 +83,7 @@ Holder& ResolveMembers(Holder& holder, const IServiceProvider* locator = nullptr
   Detail::VisitPublicMembers(holder, [&](auto& member) { Resolve(member, locator); });
   return holder;
 }
+
+}  // namespace InjectionResolveExtensions
 
 }  // namespace Utils::LightweightDI

@@ -1,12 +1,14 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Rendering/DebugLines.h"
 #include "Engine/Rendering/Drawables/LineRenderer.h"
+#include "Engine/Rendering/Renderer.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/Scenes.h"
 #include "Support/EngineTest.h"
 #include "Utils/EngineUtils/Components/LightComponents.h"
 #include "Utils/EngineUtils/Components/ObjectComponents.h"
 #include "Utils/EngineUtils/Extensions/ColliderExtensions.h"
+#include "Utils/EngineUtils/Extensions/ComponentExtensions.h"
 #include "Utils/EngineUtils/Extensions/DebugExtensions.h"
 #include "Utils/EngineUtils/Extensions/NavigationExtensions.h"
 #include "Utils/EngineUtils/LayersAndTags/EngineLayers.h"
@@ -117,6 +119,25 @@ TEST_F(EngineExtensionsTest, SmallComponentsFollowTheirObject) {
   callbacks.Unsubscribe();
   Object("Sun").SetActive(false);
   EXPECT_EQ(calls, "off on ");
+}
+
+TEST_F(EngineExtensionsTest, AmbientLightKeepsTheSkyBlack) {
+  ComponentRegistry::Add<AmbientLight>();
+  Spawn("AmbientLight: {}").RequireComponent<AmbientLight>().GroundColor = {1, 0, 0, 1};
+  RunFrames();
+  EXPECT_EQ(Renderer::Get().Light.GroundColor, Color(1, 0, 0, 1));
+  EXPECT_EQ(Renderer::Get().Light.SkyColor, Color(0, 0, 0, 1));
+}
+
+TEST_F(EngineExtensionsTest, AChildIsSoughtDepthFirstAndAComponentUpward) {
+  using namespace ComponentExtensions;
+  const auto& root =
+      Shape("{BoxCollider: {}, children: [{name: Arm, children: [{name: Hand}]}, {name: Hand}]}");
+  const Transform* hand = FindChildByName(root.GetTransform(), "Hand");
+  ASSERT_NE(hand, nullptr);
+  EXPECT_EQ(hand->Object().Parent()->Name(), "Arm");
+  EXPECT_EQ(GetComponentFromParents<Collider>(*hand), &root);
+  EXPECT_EQ(FindChildByName(root.GetTransform(), "Foot"), nullptr);
 }
 
 }  // namespace

@@ -1,34 +1,24 @@
 #pragma once
 
-#include <clocale>
+#include <optional>
+
+#include "Engine/Platform/ThreadLocale.h"
 
 namespace GameModel::GameConfigs::Readers {
 
-/// Gives the calling thread another locale until the scope ends.
+/// Makes the calling thread read and write numbers in another culture until the scope ends.
 class [[nodiscard]] CultureScope {
  public:
-  /// A locale that the system lacks changes nothing.
-  explicit CultureScope(const char* name) : culture(newlocale(LC_ALL_MASK, name, nullptr)) {
-    if (culture) originalCulture = uselocale(culture);
-  }
-  CultureScope(const CultureScope&) = delete;
-  CultureScope& operator=(const CultureScope&) = delete;
-  ~CultureScope() { Dispose(); }
+  explicit CultureScope(const char* localeName) : culture(std::in_place, localeName) {}
 
   /// The same on every device.
   static CultureScope Invariant() { return CultureScope("C"); }
 
   /// Ends the scope early.
-  void Dispose() {
-    if (!culture) return;
-    uselocale(originalCulture);
-    freelocale(culture);
-    culture = nullptr;
-  }
+  void Dispose() { culture.reset(); }
 
  private:
-  locale_t culture;
-  locale_t originalCulture = nullptr;
+  std::optional<Engine::ThreadLocale> culture;
 };
 
 }  // namespace GameModel::GameConfigs::Readers

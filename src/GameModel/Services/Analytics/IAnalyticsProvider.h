@@ -8,6 +8,10 @@ namespace GameModel::Services::Analytics {
 
 struct EventParam {
   std::string ToString() const { return Name + " : " + Value; }
+  void DescribeSaved(auto& members) {
+    members.Member("Name", Name);
+    members.Member("Value", Value);
+  }
 
   std::string Name;
   std::string Value;

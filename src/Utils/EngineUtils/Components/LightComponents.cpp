@@ -10,8 +10,8 @@ namespace Utils::EngineUtils::Components {
 using namespace Engine;
 
 void AmbientLight::Describe(MemberTable& members) {
-  members.Field("EquatorColor", EquatorColor);
-  members.Field("GroundColor", GroundColor);
+  members.Field("equatorColor", EquatorColor);
+  members.Field("groundColor", GroundColor);
 }
 
 void AmbientLight::OnFrame() {
@@ -28,7 +28,8 @@ void DayNightCycle::Describe(MemberTable& members) {
 
 void DayNightCycle::OnFrame() {
   constexpr float HoursInDay = 24;
-  if (cycle && cycle->DefaultClip()) cycle->Sample(time * cycle->DefaultClip()->Length / HoursInDay);
+  if (cycle && cycle->DefaultClip())
+    cycle->Sample(time * cycle->DefaultClip()->Length / HoursInDay);
 }
 
 }  // namespace Utils::EngineUtils::Components

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
 
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
@@ -57,14 +56,6 @@ class DictionaryInspectorComponent final : public Engine::Component {
 
  private:
   Engine::Ref<Engine::SceneObject> obj;
-};
-
-/// Marks a dictionary that an inspector should list.
-struct DictionaryInspector {};
-
-/// Marks a text field whose choices are the constants of a type.
-struct StringConstantsAttribute {
-  std::string_view TargetType;
 };
 
 }  // namespace Utils::EngineUtils::Components

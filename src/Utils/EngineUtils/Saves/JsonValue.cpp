@@ -71,9 +71,9 @@ double ExpectNumberWithin(const JsonValue& json) {
 
 }  // namespace
 
-JsonValue JsonValue::Parse(std::string_view text) {
-  const auto limitDepth = [](int depth, LibraryJson::parse_event_t, LibraryJson&) {
-    if (depth > MaxDepth) throw JsonError("the text is nested too deep");
+JsonValue JsonValue::Parse(std::string_view text, const SerializerSettings& settings) {
+  const auto limitDepth = [&](int depth, LibraryJson::parse_event_t, LibraryJson&) {
+    if (depth > settings.MaxDepth) throw JsonError("the text is nested too deep");
     return true;
   };
   try {

@@ -7,6 +7,7 @@
 #include <utility>
 #include <variant>
 #include <vector>
+#include "Utils/EngineUtils/Saves/CustomContractResolver.h"
 
 namespace Utils::EngineUtils::Saves {
 
@@ -22,10 +23,8 @@ struct JsonValue {
   using Array = std::vector<JsonValue>;
   using Object = std::vector<Member>;
 
-  /// Deeper texts are refused, so that no stored text can exhaust the stack.
-  static constexpr int MaxDepth = 64;
-
-  static JsonValue Parse(std::string_view text);
+  static JsonValue Parse(std::string_view text,
+                         const SerializerSettings& settings = CustomContractResolver::Settings);
   /// The number with the float's shortest digits: 0.1, not 0.10000000149. It must be finite.
   static JsonValue FromFloat(float number);
 

@@ -22,7 +22,7 @@ Task<bool> PreferencesSaves::ReadRecord(std::string key, RecordReader reader) {
   Log::Warning(fmt::format("Loaded {}:\n {}", key, text.value_or("")));
   try {
     if (!text) throw JsonError("nothing is stored");
-    const JsonValue json = JsonValue::Parse(*text);
+    const JsonValue json = JsonValue::Parse(*text, settings);
     if (json.IsNull()) co_return false;
     reader(json);
     co_return true;

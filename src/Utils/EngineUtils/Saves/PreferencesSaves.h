@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Utils/EngineUtils/Saves/CustomContractResolver.h"
 #include "Utils/EngineUtils/Saves/ISaves.h"
 #include "Utils/LightweightDI/Implements.h"
 
@@ -20,6 +21,8 @@ class PreferencesSaves final : public ILocalSaves {
   Engine::Task<bool> CreateRecord(std::string key, std::string json) override;
   Engine::Task<bool> ReadRecord(std::string key, RecordReader reader) override;
   Engine::Task<bool> UpdateRecord(std::string key, std::string json) override;
+
+  SerializerSettings settings = CustomContractResolver::Settings;
 };
 
 }  // namespace Utils::EngineUtils::Saves

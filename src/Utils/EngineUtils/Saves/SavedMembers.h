@@ -9,6 +9,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "Utils/EngineUtils/Saves/CustomContractResolver.h"
 #include "Utils/EngineUtils/Saves/JsonValue.h"
 
 namespace Utils::EngineUtils::Saves {
@@ -29,12 +30,15 @@ namespace Utils::EngineUtils::Saves {
 /// dropped, so that nobody meets an empty pointer later.
 class SavedMembers {
  public:
+  /// Ignores what cannot be assigned to.
   template <class T>
-  void Member(std::string_view name, T& value) {
-    if (written) {
-      written->emplace_back(name, ToJson(value));
-    } else if (const JsonValue* member = stored->Find(name)) {
-      ReadMember(name, *member, value);
+  void Member(std::string_view name, T&& value) {
+    if constexpr (CustomContractResolver::ShouldSerialize<T>) {
+      if (written) {
+        written->emplace_back(name, ToJson(value));
+      } else if (const JsonValue* member = stored->Find(name)) {
+        ReadMember(name, *member, value);
+      }
     }
   }
 

@@ -5,8 +5,8 @@
 
 namespace GameModel::Actors {
 
-bool StateEffectBehaviour::InProximity(const Engine::Transform& target) const {
-  return glm::distance(Transform().Position(), target.Position()) < 1;
+bool StateEffectBehaviour::InProximity(Utils::EngineUtils::Extensions::Place target) const {
+  return Utils::EngineUtils::Extensions::TransformExtensions::InProximity(Transform(), target, 1);
 }
 
 void AI::Start(std::string_view stateId) {

@@ -7,6 +7,7 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Core/OrderedMap.h"
 #include "GameModel/Actors/EffectBehaviour.h"
+#include "Utils/EngineUtils/Extensions/TransformExtensions.h"
 
 namespace GameModel::Actors {
 
@@ -14,7 +15,7 @@ namespace GameModel::Actors {
 class StateEffectBehaviour : public EffectBehaviour {
  public:
   /// The actor is less than a metre from the target.
-  bool InProximity(const Engine::Transform& target) const;
+  bool InProximity(Utils::EngineUtils::Extensions::Place target) const;
 
   Engine::Event<std::string_view> StateChange;
 

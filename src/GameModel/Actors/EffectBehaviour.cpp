@@ -16,8 +16,9 @@ const std::string& EffectBehaviour::Id() const {
 Engine::Transform& EffectBehaviour::Transform() const { return Actor->GetTransform(); }
 
 Engine::Transform& EffectBehaviour::Representation() const {
-  if (!Actor->Representation)
+  if (!Actor->Representation) {
     Engine::ThrowMissing("child \"Representation\" of actor", Actor->Id());
+  }
   return *Actor->Representation;
 }
 

@@ -16,7 +16,7 @@ int FloatAttribute::Rounded() const { return Engine::RoundToInt(value); }
 
 void FloatAttribute::SetBaseValue(float newBase) {
   baseValue = newBase;
-  Recompute();
+  UpdateMaxValue();
 }
 
 void FloatAttribute::AddReduction(Source source, float amount) {
@@ -29,7 +29,7 @@ std::shared_ptr<FloatAttribute> FloatAttribute::Clone() const {
   clone->modifiers = modifiers;
   clone->multipliers = multipliers;
   clone->reductions = reductions;
-  clone->Recompute();
+  clone->UpdateMaxValue();
   return clone;
 }
 
@@ -69,12 +69,14 @@ void FloatAttribute::Resum(Contributions& kind) {
   double sum = 0;
   for (const auto& [source, share] : kind.Shares) sum += share;
   kind.Sum = static_cast<float>(sum);
-  Recompute();
+  UpdateMaxValue();
 }
 
-void FloatAttribute::Recompute() {
+void FloatAttribute::UpdateMaxValue() {
   maxValue = (baseValue + TotalModifier()) * TotalMultiplier();
-  value = maxValue - TotalReduction();
+  UpdateValue();
 }
+
+void FloatAttribute::UpdateValue() { value = maxValue - TotalReduction(); }
 
 }  // namespace GameModel::Attributes

@@ -82,7 +82,9 @@ class FloatAttribute final : public Utils::PatternInterfaces::IId {
   void Remove(Contributions& kind, Source source);
   void Clear(Contributions& kind);
   void Resum(Contributions& kind);
-  void Recompute();
+  /// The value follows.
+  void UpdateMaxValue();
+  void UpdateValue();
 
   std::string id;
   float baseValue;

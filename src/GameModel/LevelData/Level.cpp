@@ -9,9 +9,7 @@ namespace GameModel::LevelData {
 namespace {
 
 bool IsLivingEnemy(const Level::ActorRef& actor) {
-  if (!actor || !actor->Attributes || actor->IsDead()) return false;
-  return Attributes::ActorInfo_Affiliation(actor->Attributes).ValueOr("") ==
-         Actors::Affiliation::Enemy;
+  return actor && !actor->IsDead() && Actors::Affiliation::Of(*actor) == Actors::Affiliation::Enemy;
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "GameModel/Actors/EffectBehaviour.h"
-#include "Runtime/Services.h"
+#include "GameModel/Attributes/AttributeAccessor.h"
+#include "Runtime/Behaviours/Weapons/WeaponAttack.h"
 
 // Ids that are reserved for effects with no behaviour. No shipped table lists them.
 namespace Runtime::Behaviours {
@@ -21,25 +21,18 @@ class MeleeAttack final : public UnimplementedEffect {};
 class TurretExplosion final : public UnimplementedEffect {};
 
 /// Prepares a swing of the current weapon, and is then refused: applying it throws.
-class Melee final : public GameModel::Actors::EffectBehaviour {
+class Melee final : public WeaponAttack {
  public:
-  void Describe(Engine::MemberTable& members) override;
   void OnApply() override;
-  void OnRemove() override {}
 
-  GameModel::Attributes::Sheet WeaponAttributes() const;
-  const std::string& ActiveWeaponId() const;
-  /// The sound that bears the weapon's name, which guards hear too.
-  void EmitSound() const;
+  /// The sound that bears the weapon's name.
+  void EmitSound() const { MakeNoise(ActiveWeaponId(), 1); }
 
   std::vector<Engine::Ref<GameModel::Actors::Actor>> HitActors;
 
  private:
   [[noreturn]] static void CreateAttackEffect();
 
-  Engine::Injected<Configs> configs;
-  Engine::Injected<ActorPool> actorPool;
-  Engine::Injected<SoundEffectsService> soundEffectsService;
   GameModel::Attributes::FloatHandle attackRange;
   GameModel::Attributes::FloatHandle attackSpeed;
   float attackStartTime = 0;

@@ -4,8 +4,12 @@
 
 #include "Engine/Scene/Scenes.h"
 #include "GameModel/Attributes/AttributesExtensions.h"
+#include "Runtime/Behaviours/AIStates/AIPathBuilder.h"
+#include "Runtime/Behaviours/AIStates/AIUtils.h"
 #include "Runtime/Behaviours/AIStates/EnemyAI.h"
+#include "Runtime/Behaviours/Weapons/Loadout.h"
 #include "Support/GameplayTest.h"
+#include "Utils/Debugging/TextDebug.h"
 
 namespace {
 
@@ -210,6 +214,71 @@ TEST_F(GuardTest, AProfileThatListsAnotherKindOfEffectIsRefusedByName) {
   LoadArena();
   SpawnActor("PistolGunner 1", Vec3(0)).Object().SetActive(false);
   EXPECT_THAT(TakeErrors(), Contains(HasSubstr("'PistolGunnerAI' lists 'AutoAim'")));
+}
+
+TEST_F(GuardTest, EachJudgementOfAPointHasItsOwnReachAndWidth) {
+  using namespace Runtime::Behaviours::AIStates::AIUtils;
+  LoadSentry("- {template: TestWall, at: [-1.5, 0, 3], scale: [1, 1, 1]}");
+  const auto ai = guard->GetEffect<EnemyAI>();
+  MakeSheet(
+      {{"AI-VisionDistance", "10"}, {"AI-VisionAngle", "80"}, {"AI-AttackAngleThreshold", "20"}},
+      ai->CustomAttributes);
+  MakeSheet({{"Attacking-Range", "6"}}, Runtime::Behaviours::WeaponOf(*guard));
+
+  struct Case {
+    float distance, heading;
+    const char* verdicts;
+  };
+  for (const Case c : {Case{2.9F, 4, "see direct attack inspect aimed comfort"},
+                       {3.1F, 6, "see direct attack comfort"},
+                       {5.1F, 0, "see attack aimed comfort"},
+                       {6.1F, 0, "see"},
+                       {10.1F, 0, ""},
+                       {2, 21, "see attack"},
+                       {2, 41, ""},
+                       {4.9F, -19, "comfort"}}) {
+    const Vec3 point = guard->Representation->Position() +
+                       AngleAxis(c.heading, Axis::Up) * Axis::Forward * c.distance;
+    std::vector<std::string> verdicts;
+    if (CanSee(*ai, point)) verdicts.emplace_back("see");
+    if (CanSeeDirectly(*ai, point)) verdicts.emplace_back("direct");
+    if (CanAttack(*ai, point)) verdicts.emplace_back("attack");
+    if (Inspects(*ai, point)) verdicts.emplace_back("inspect");
+    if (AimedAtAttackRange(*ai, point)) verdicts.emplace_back("aimed");
+    if (IComfortRange(*ai, point)) verdicts.emplace_back("comfort");
+    EXPECT_EQ(fmt::to_string(fmt::join(verdicts, " ")), c.verdicts)
+        << c.distance << " at " << c.heading;
+  }
+}
+
+TEST_F(GuardTest, APathIsFoundAnewOnlyAtItsRate) {
+  LoadArena();
+  Runtime::Behaviours::AIStates::AIPathBuilder path(9);
+  path.SetUpdateRate(0.1F);
+  const auto after = [&](int ticks, Vec3 goal) {
+    for (int i = 0; i < ticks; ++i) path.Tick(Vec3(0), goal, 0.06F);
+    return path.PathDirection();
+  };
+  EXPECT_EQ(after(2, {5, 0, 0}), Vec2(0));
+  EXPECT_THAT(after(1, {5, 0, 0}), IsNear(Vec2(1, 0), 0.01F));
+  EXPECT_THAT(after(2, {0, 0, 5}), IsNear(Vec2(1, 0), 0.01F));
+  EXPECT_THAT(after(1, {0, 0, 5}), IsNear(Vec2(0, 1), 0.01F));
+}
+
+TEST_F(GuardTest, HisMindCanBeReadAsText) {
+  const auto& overlay = SceneObject::Create("Overlay").AddComponent<TextDebug>();
+  LoadGuard("{at: [0, 0, 8], RoutePointComponent: {interactionDuration: 2}}");
+  ASSERT_TRUE(RunUntil([&] { return !overlay.Strings().empty(); }, 1));
+  EXPECT_EQ(overlay.Strings()[0].text, "Alert: 0");
+
+  Run(0.5F);
+  const std::string mind = guard->GetEffect<EnemyAI>()->ToString();
+  for (const char* line :
+       {"RunningState:     EnemyPatrol\n    PathIndex: 0\n", "PathCornerCount: 2",
+        "Transform: (0, 0, 8)", "AIData:     Affiliation: Enemy\n    Calmness: 1\n",
+        "Attributes:     -------Floats-------"}) {
+    EXPECT_THAT(mind, HasSubstr(line));
+  }
 }
 
 }  // namespace

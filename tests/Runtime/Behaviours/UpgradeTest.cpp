@@ -1,4 +1,5 @@
 #include "GameModel/Actors/Actor.h"
+#include "Runtime/Behaviours/Tools/PlannedTools.h"
 #include "Runtime/Behaviours/Weapons/Loadout.h"
 #include "Support/GameplayTest.h"
 
@@ -62,6 +63,16 @@ TEST_F(UpgradeTest, WeaponUpgradesFollowEverySwitchWithoutAddingUp) {
   }
 }
 
+TEST_F(UpgradeTest, AGlassCannonPaysInHealthAndSpeedCountsFivefoldInTurning) {
+  hero->ApplyEffect("GlassCannon", MakeSheet({{"GlassCannon-BonusDamagePercent", "0.5"},
+                                              {"GlassCannon-HpPercent", "0.3"}}));
+  hero->ApplyEffect("SpeedMeta", MakeSheet({{"SpeedMeta-PercentBonus", "0.1"}}));
+  EXPECT_FLOAT_EQ(Attacking_MaxDamage(WeaponOf(*hero))->TotalMultiplier(), 1.5F);
+  EXPECT_FLOAT_EQ(Durability_Health(hero->Attributes)->TotalMultiplier(), 0.7F);
+  EXPECT_FLOAT_EQ(Movement_Speed(hero->Attributes)->TotalMultiplier(), 1.1F);
+  EXPECT_FLOAT_EQ(Aiming_Speed(hero->Attributes)->TotalMultiplier(), 1.5F);
+}
+
 TEST_F(UpgradeTest, TheShieldSlowsItsBearerUntilItBreaks) {
   hero->ApplyEffect("ShieldUpgrade");
   EXPECT_FLOAT_EQ(Movement_Speed(hero->Attributes)->TotalMultiplier(), 0.75F);
@@ -96,6 +107,7 @@ TEST_F(UpgradeTest, ReservedEffectsWarnAndMeleeIsRefused) {
   hero->ApplyEffect("InBox");
   EXPECT_THAT(warnings, testing::Contains("NotImplemented"));
   EXPECT_THROW(hero->ApplyEffect("Melee"), std::logic_error);
+  EXPECT_THROW(hero->ApplyEffect<UseSmokeGrenade>(), MissingError);
 }
 
 }  // namespace

@@ -82,6 +82,18 @@ TEST_F(WeaponsTest, AToolsAbilitiesRunFromItsSelectionUntilItIsPutAway) {
   EXPECT_FALSE(shooter->EffectExists("EmptyMag"));
 }
 
+TEST_F(WeaponsTest, AToolThatIsTakenAwayInUseComesBackUnselected) {
+  auto& carried = Loadout_Tools(shooter->Attributes)->Values;
+  loadout->SwitchTool("Charm");
+  carried.Remove("Charm");
+  loadout->UpdateTools();
+  EXPECT_FALSE(shooter->EffectExists("EmptyMag"));
+
+  carried.Add("Charm");
+  loadout->UpdateTools();
+  EXPECT_EQ(loadout->ActiveTool(), nullptr);
+}
+
 TEST_F(WeaponsTest, AHeldTriggerEmptiesTheMagazineAtTheWeaponsRateAndFiresOnAfterTheReload) {
   const Actor& target = SpawnDummy({0, 0, 1.3F});
   HoldTrigger();

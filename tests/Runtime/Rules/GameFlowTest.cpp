@@ -105,8 +105,12 @@ TEST_F(GameFlowTest, NothingPooledFliesOnIntoTheNextLevel) {
   WriteAsset("templates/Pebble.yaml", "Actor: {}");
   StartRun();
   const auto& pebble = actorPool.CreateActor("Pebble", {});
+  sounds.CreateSoundCue({}, 99, {"Bang", "Player", 1, 1});
   Finish(commands.RestartLevel->Execute());
   EXPECT_FALSE(pebble.Object().ActiveSelf());
+  EXPECT_THAT(Object("SoundCue-SoundCueProvider-Pool")
+                  .GetComponentsInChildren<Runtime::SoundCue>(Engine::Among::Active),
+              testing::IsEmpty());
 }
 
 TEST_F(GameFlowTest, AMissingSceneFailsTheRefreshBeforeItIsAnnounced) {

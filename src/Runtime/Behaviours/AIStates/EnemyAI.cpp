@@ -18,9 +18,7 @@ EnemyAI::EnemyAI() : updateRate(Random::Range(0.05F, 0.1F)) {}
 
 void EnemyAI::OnApply() {
   lastUpdateTime = Time::UnscaledNow() + 2 * Random::Range(0.F, updateRate);
-  LoadProfile();
-  Blackboard.Actor = Actor;
-  Blackboard.AIAttributes = CustomAttributes;
+  LoadProfile(Blackboard);
   Utils::LightweightDI::Resolve(Blackboard).UpdatePerceptionModel();
   StartStates<AIStates::Gunner::BaseEnemyState>(Blackboard);
   subscriptions += Actor->OnEffect.Subscribe([this](std::string_view id) { OnEffect(id); });
@@ -47,7 +45,7 @@ void EnemyAI::OnEffect(std::string_view effectId) {
 
 std::string EnemyAI::ToString() const {
   const std::string profile = CustomAttributes ? CustomAttributes->ToString() : "";
-  return fmt::format("{}Attributes: {}\n", DescribeMind(Blackboard.ToString()),
+  return fmt::format("{}Attributes: {}\n", MindToString(Blackboard.ToString()),
                      Utils::StringExtensions::StringUtils::Tabulate(profile));
 }
 

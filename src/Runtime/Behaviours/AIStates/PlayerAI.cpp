@@ -9,9 +9,7 @@ namespace Runtime::Behaviours {
 using namespace AIStates::PlayerStates;
 
 void PlayerAI::OnApply() {
-  LoadProfile();
-  blackboard.Actor = Actor;
-  blackboard.AIAttributes = CustomAttributes;
+  LoadProfile(blackboard);
   blackboard.UpdatePerceptionModel();
   // Ahead of the first state, which then acts on what is seen in the same frame.
   subscriptions += Actor->OnUpdate.Subscribe([this] { Update(); });
@@ -23,7 +21,7 @@ void PlayerAI::Update() {
 }
 
 std::string PlayerAI::ToString() const {
-  return DescribeMind(Engine::FullTypeName<PlayerBlackboard>());
+  return MindToString(Engine::FullTypeName<PlayerBlackboard>());
 }
 
 }  // namespace Runtime::Behaviours

@@ -17,7 +17,7 @@ using namespace GameModel::Attributes;
 using Utils::StringExtensions::StringUtils::Tabulate;
 
 void FrameState::OnApply() {
-  frames = Actor->OnUpdate.Subscribe([this] { Update(); });
+  update = Actor->OnUpdate.Subscribe([this] { Update(); });
 }
 
 std::span<const std::string_view> ProfiledAI::InheritIds() const {
@@ -32,8 +32,10 @@ void ProfiledAI::OnRemove() {
   ChangeState("");
 }
 
-void ProfiledAI::LoadProfile() {
+void ProfiledAI::LoadProfile(BaseBlackboard& blackboard) {
   CustomAttributes = GameData->Configs.Attributes.At(AI_Id(Attributes())->Value);
+  blackboard.Actor = Actor;
+  blackboard.AIAttributes = CustomAttributes;
 }
 
 void ProfiledAI::StartStates(const std::function<bool(EffectBehaviour&)>& adopt) {
@@ -53,7 +55,7 @@ void ProfiledAI::StartStates(const std::function<bool(EffectBehaviour&)>& adopt)
   if (!ids->Values.empty()) Start(*ids->Values.begin());
 }
 
-std::string ProfiledAI::DescribeMind(std::string_view blackboardText) const {
+std::string ProfiledAI::MindToString(std::string_view blackboardText) const {
   return fmt::format("RunningState: {}\n{:-<79}\nAIData: {}\n",
                      Tabulate(RunningState() ? RunningState()->ToString() : ""), "",
                      Tabulate(blackboardText));

@@ -8,6 +8,7 @@
 #include "Engine/Core/Event.h"
 #include "GameModel/Actors/AI.h"
 #include "GameModel/Actors/BehaviourRegistry.h"
+#include "Runtime/Behaviours/AIStates/BaseBlackboard.h"
 #include "Runtime/Behaviours/AIStates/Steering.h"
 
 namespace GameModel::Game {
@@ -20,14 +21,14 @@ namespace Runtime::Behaviours::AIStates {
 class FrameState : public GameModel::Actors::StateEffectBehaviour {
  public:
   void OnApply() override;
-  void OnRemove() override { frames.Clear(); }
+  void OnRemove() override { update.Clear(); }
 
  protected:
   virtual void Update() = 0;
   Steering Steer() const { return Steering(*Actor); }
 
  private:
-  Engine::Subscription frames;
+  Engine::Subscription update;
 };
 
 /// An AI whose senses and states come from the profile that its actor's "AI-Id" names. The profile
@@ -39,7 +40,8 @@ class ProfiledAI : public GameModel::Actors::AI {
   void OnRemove() override;
 
  protected:
-  void LoadProfile();
+  /// Also introduces the actor and the profile to the blackboard.
+  void LoadProfile(BaseBlackboard& blackboard);
 
   /// Makes the profile's states, all of which must derive from `State`, and enters the first.
   template <class State, class Blackboard>
@@ -51,7 +53,8 @@ class ProfiledAI : public GameModel::Actors::AI {
     });
   }
 
-  std::string DescribeMind(std::string_view blackboardText) const;
+  /// The debug text.
+  std::string MindToString(std::string_view blackboardText) const;
 
   Engine::Injected<GameModel::Game::GameData> GameData;
   Engine::Subscriptions subscriptions;

@@ -7,7 +7,6 @@
 
 #include "GameModel/Actors/Actor.h"
 #include "GameModel/Actors/Affiliation.h"
-#include "GameModel/Attributes/AttributesExtensions.h"
 #include "GameModel/LevelData/Level.h"
 #include "GameModel/Services/Spawners/ActorPool.h"
 #include "Runtime/Behaviours/AIStates/Steering.h"
@@ -19,6 +18,7 @@ namespace Runtime::Behaviours {
 
 using namespace Utils::EngineUtils::Extensions;
 using Engine::Vec3;
+namespace Affiliation = GameModel::Actors::Affiliation;
 
 void DroneControl::Describe(Engine::MemberTable& members) {
   members.Inject("actorPool", actorPool);
@@ -57,9 +57,7 @@ void DroneControl::Update() {
 bool DroneControl::HasArrived() const {
   constexpr float Fuse = 1;
   const auto isEnemy = [](const GameModel::Actors::Actor* actor) {
-    return actor->Attributes &&
-           GameModel::Attributes::ActorInfo_Affiliation(actor->Attributes).ValueOr("") ==
-               GameModel::Actors::Affiliation::Enemy;
+    return Affiliation::Of(*actor) == Affiliation::Enemy;
   };
   return Path.Corners.size() < 2 ||
          TransformExtensions::InProximity(Transform(), Path.Corners.back(), Fuse) ||

@@ -20,7 +20,7 @@ using namespace Engine;
 using namespace Utils::EngineUtils::Extensions;
 
 void SentryDroneControl::OnApply() {
-  frames = Actor->OnUpdate.Subscribe([this] { Update(); });
+  update = Actor->OnUpdate.Subscribe([this] { Update(); });
 }
 
 void SentryDroneControl::Update() {
@@ -56,7 +56,8 @@ std::optional<Vec3> SentryDroneControl::NearestEnemy(float range) {
   PerceptionUtils::GetPerceptionQuery(Transform(), range, 360, sightings);
   for (const ActorPerceptionData& sighting : sightings) {
     const VisualCue& cue = sighting.VisualCue();
-    if (sighting.Visibility() > 0 && cue.Data.Affiliation == GameModel::Actors::Affiliation::Enemy) {
+    if (sighting.Visibility() > 0 &&
+        cue.Data.Affiliation == GameModel::Actors::Affiliation::Enemy) {
       return cue.Transform->Position();
     }
   }

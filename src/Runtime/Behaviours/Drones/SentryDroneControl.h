@@ -19,7 +19,7 @@ class SentryDroneControl final : public GameModel::Actors::EffectBehaviour {
  public:
   void Describe(Engine::MemberTable& members) override { members.Inject("level", level); }
   void OnApply() override;
-  void OnRemove() override { frames.Clear(); }
+  void OnRemove() override { update.Clear(); }
 
   Engine::NavMeshPath Path;
 
@@ -30,7 +30,7 @@ class SentryDroneControl final : public GameModel::Actors::EffectBehaviour {
 
   Engine::Injected<Level> level;
   std::vector<ActorPerceptionData> sightings;
-  Engine::Subscription frames;
+  Engine::Subscription update;
 };
 
 }  // namespace Runtime::Behaviours

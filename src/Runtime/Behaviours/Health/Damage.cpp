@@ -20,6 +20,10 @@ Sheet MakeDamagePacket(const Configs& configs, float minDamage, float maxDamage)
   return packet;
 }
 
+void UndoDamage(const GameModel::Actors::Actor& actor, float amount) {
+  Durability_Health(actor.Attributes)->DecreaseReduction(EffectId<Damage>, amount);
+}
+
 void Damage::Describe(Engine::MemberTable& members) {
   members.Inject("globalEvents", globalEvents);
 }

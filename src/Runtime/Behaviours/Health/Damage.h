@@ -10,6 +10,9 @@ namespace Runtime::Behaviours {
 GameModel::Attributes::Sheet MakeDamagePacket(const Configs& configs, float minDamage,
                                               float maxDamage);
 
+/// Gives back health that hits have taken, and never more than that.
+void UndoDamage(const GameModel::Actors::Actor& actor, float amount);
+
 /// One hit. Armour absorbs up to its rating while it lasts, but every hit costs at least 1 health.
 /// What runs no `Durability` is not hurt.
 class Damage final : public GameModel::Actors::EffectBehaviour {

@@ -10,8 +10,7 @@ using namespace GameModel::Attributes;
 using GameModel::Actors::EffectId;
 
 void Heal::OnApply() {
-  const float amount = Heal_HealAmount(CustomAttributes)->Value();
-  Durability_Health(Attributes())->DecreaseReduction(EffectId<Damage>, amount);
+  UndoDamage(*Actor, Heal_HealAmount(CustomAttributes)->Value());
   RemoveSelf();
 }
 

@@ -33,7 +33,7 @@ void BountyOnDeath::Describe(MemberTable& members) {
 }
 
 void BountyOnDeath::OnApply() {
-  effects = Actor->OnEffect.Subscribe([this](std::string_view id) { CheckDeath(id); });
+  effectApplied = Actor->OnEffect.Subscribe([this](std::string_view id) { CheckDeath(id); });
 }
 
 void BountyOnDeath::CheckDeath(std::string_view effectId) {
@@ -52,7 +52,8 @@ void BountyOnDeath::CheckDeath(std::string_view effectId) {
 
 void BountyOnDeath::Drop(std::string_view typeId) const {
   SceneObject& loot =
-      actorPool->CreateActor(typeId, {Transform().Position()}, configs->CloneSheet(typeId)).Object();
+      actorPool->CreateActor(typeId, {Transform().Position()}, configs->CloneSheet(typeId))
+          .Object();
   loot.SetParent(Actor->Object());
   const float x = Random::Range(-DropSpread, DropSpread);
   const float z = Random::Range(-DropSpread, DropSpread);

@@ -13,7 +13,7 @@ class BountyOnDeath final : public GameModel::Actors::EffectBehaviour {
  public:
   void Describe(Engine::MemberTable& members) override;
   void OnApply() override;
-  void OnRemove() override { effects.Clear(); }
+  void OnRemove() override { effectApplied.Clear(); }
 
   void CheckDeath(std::string_view effectId);
 
@@ -25,7 +25,7 @@ class BountyOnDeath final : public GameModel::Actors::EffectBehaviour {
   Engine::Injected<Player> player;
   Engine::Injected<Configs> configs;
   Engine::Injected<Level> level;
-  Engine::Subscription effects;
+  Engine::Subscription effectApplied;
 };
 
 }  // namespace Runtime::Behaviours

@@ -16,6 +16,7 @@
 namespace Runtime::Behaviours {
 
 using namespace GameModel::Attributes;
+namespace Affiliation = GameModel::Actors::Affiliation;
 
 namespace {
 
@@ -36,15 +37,11 @@ void Pickup::OnApply() {
   contact = Actor->OnTrigger.Subscribe([this](Engine::Collider& other) { Trigger(other); });
 }
 
-std::string_view Pickup::TargetActorTypeId() const {
-  return GameModel::Actors::Affiliation::Player;
-}
+std::string_view Pickup::TargetActorTypeId() const { return Affiliation::Player; }
 
 void Pickup::Trigger(Engine::Collider& other) {
   Taker* taker = Taker::Of(other);
-  if (!taker || !taker->Attributes) return;
-  const std::string_view side = ActorInfo_Affiliation(taker->Attributes).ValueOr("");
-  if (side != TargetActorTypeId() || !CanUse(*taker)) return;
+  if (!taker || Affiliation::Of(*taker) != TargetActorTypeId() || !CanUse(*taker)) return;
 
   // The object lingers to the end of the frame, and must not be taken twice.
   contact.Clear();

@@ -64,11 +64,11 @@ void LightningReflexes::Begin() {
   Time::SetScale(SlowMotionScale);
   OnReload();
   ForEachWeaponOf(*Actor, [](const Sheet& weapon) {
-    if (Attacking_Type(weapon).ValueOr("") == "Auto") return;
+    if (IsAutomatic(weapon)) return;
     Attacking_Speed(weapon)->SetMultiplier(ReflexesSource, ReflexSpeedBonus);
   });
-  Movement_Speed(Attributes())->SetMultiplier(ReflexesSource, ReflexSpeedBonus);
-  Aiming_Speed(Attributes())->SetMultiplier(ReflexesSource, ReflexSpeedBonus);
+  MovementSpeed()->SetMultiplier(ReflexesSource, ReflexSpeedBonus);
+  AimSpeed()->SetMultiplier(ReflexesSource, ReflexSpeedBonus);
 }
 
 void LightningReflexes::OnReload() {
@@ -82,11 +82,16 @@ void LightningReflexes::End() {
   if (const auto reload = Actor->GetEffect<Reload>()) {
     reload->ReloadRate.RemoveMultiplier(ReflexesSource);
   }
-  Movement_Speed(Attributes())->RemoveMultiplier(ReflexesSource);
-  Aiming_Speed(Attributes())->RemoveMultiplier(ReflexesSource);
-  ForEachWeaponOf(
-      *Actor, [](const Sheet& weapon) { Attacking_Speed(weapon)->RemoveMultiplier(ReflexesSource); });
+  MovementSpeed()->RemoveMultiplier(ReflexesSource);
+  AimSpeed()->RemoveMultiplier(ReflexesSource);
+  ForEachWeaponOf(*Actor, [](const Sheet& weapon) {
+    Attacking_Speed(weapon)->RemoveMultiplier(ReflexesSource);
+  });
 }
+
+FloatHandle LightningReflexes::MovementSpeed() const { return Movement_Speed(Attributes()); }
+
+FloatHandle LightningReflexes::AimSpeed() const { return Aiming_Speed(Attributes()); }
 
 void QuadDamage::Begin() { SetBonus(QuadDamageBonus); }
 
@@ -97,9 +102,9 @@ void QuadDamage::SetBonus(float bonus) const {
   });
 }
 
-void StealthBonus::Begin() {
-  Reduce(StealthBonus_Value(CustomAttributes)->Value(), StealthLoudnessCut);
-}
+float StealthBonus::Value() const { return StealthBonus_Value(CustomAttributes)->Value(); }
+
+void StealthBonus::Begin() { Reduce(Value(), StealthLoudnessCut); }
 
 void StealthBonus::Reduce(float visibility, float loudness) const {
   ActorInfo_Visibility(Attributes())->SetReduction(Id(), visibility);

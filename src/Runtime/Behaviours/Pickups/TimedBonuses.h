@@ -63,6 +63,8 @@ class LightningReflexes final : public TimedBonus {
   void Begin() override;
   void End() override;
   void OnReload() override;
+  GameModel::Attributes::FloatHandle MovementSpeed() const;
+  GameModel::Attributes::FloatHandle AimSpeed() const;
 };
 
 /// Four times the damage with every weapon.
@@ -82,6 +84,9 @@ class QuadDamage final : public StatusBonus {
 class StealthBonus final : public StatusBonus {
  public:
   StealthBonus() : StatusBonus(GameModel::Attributes::StealthBonus_Duration) {}
+
+  /// What it takes off the visibility.
+  float Value() const;
 
  private:
   void Begin() override;

@@ -44,7 +44,7 @@ void Detonate(ActorPool& actorPool, const Sheet& explosion, Vec3 position) {
 
 void Explosion::Describe(MemberTable& members) {
   members.Inject("actorPool", actorPool);
-  members.Inject("sounds", sounds);
+  members.Inject("soundEffectsService", soundEffectsService);
   members.Inject("configs", configs);
 }
 
@@ -62,7 +62,7 @@ void Explosion::EmitSound() const {
                        .Affiliation = std::string(Actors::Affiliation::Unknown),
                        .ThreatLevel = 1,
                        .Volume = Explosion_Sound(Attributes())->Value()};
-  sounds->CreateSoundEffect(center, SoundCue::Brief, bang).Forget();
+  soundEffectsService->CreateSoundEffect(center, SoundCue::Brief, bang).Forget();
 }
 
 void Explosion::DamageActors() const {
@@ -76,9 +76,9 @@ void Explosion::DamageActors() const {
 
 void Explosion::Hurt(Actors::Actor& target, const Collider& body) const {
   const float distance = glm::distance(center, body.WorldBounds().Center);
-  const float unshielded = Lerp(Attacking_MaxDamage(Attributes())->Value(),
-                                Attacking_MinDamage(Attributes())->Value(),
-                                radius > 0 ? distance / radius : 0);
+  const float unshielded =
+      Lerp(Attacking_MaxDamage(Attributes())->Value(), Attacking_MinDamage(Attributes())->Value(),
+           radius > 0 ? distance / radius : 0);
   // Five points of the six make the full damage, so standing in the open costs a fifth more.
   const int exposure = Exposure(target, body);
   const float damage = unshielded * static_cast<float>(exposure) / 5;

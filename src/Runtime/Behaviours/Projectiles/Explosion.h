@@ -40,7 +40,7 @@ class Explosion final : public GameModel::Actors::EffectBehaviour {
   void PushRagdolls() const;
 
   Engine::Injected<ActorPool> actorPool;
-  Engine::Injected<SoundEffectsService> sounds;
+  Engine::Injected<SoundEffectsService> soundEffectsService;
   Engine::Injected<Configs> configs;
   Engine::Vec3 center{0};
   float radius = 0;

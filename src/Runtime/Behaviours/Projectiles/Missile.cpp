@@ -29,7 +29,7 @@ using namespace Utils::EngineUtils::LayersAndTags;
 void Missile::Describe(MemberTable& members) {
   members.Inject("configs", configs);
   members.Inject("actorPool", actorPool);
-  members.Inject("sounds", sounds);
+  members.Inject("soundEffectsService", soundEffectsService);
 }
 
 void Missile::OnRemove() {
@@ -86,7 +86,7 @@ void Missile::ShowImpact(const GameModel::Actors::Actor* target, Vec3 point) con
                          .Affiliation = std::string(GameModel::Actors::Affiliation::Unknown),
                          .ThreatLevel = 0.8F,
                          .Volume = 0.5F};
-    sounds->CreateSoundEffect(point, SoundCue::Brief, thud).Forget();
+    soundEffectsService->CreateSoundEffect(point, SoundCue::Brief, thud).Forget();
   }
   if (!Utils::StringExtensions::StringUtils::InvalidId(effectId)) {
     actorPool->CreateEffect(Transform().Forward(), point, effectId);

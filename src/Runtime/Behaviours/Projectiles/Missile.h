@@ -52,7 +52,7 @@ class Missile : public GameModel::Actors::EffectBehaviour {
   float DrawSpeed() const;
 
   Engine::Injected<Configs> configs;
-  Engine::Injected<SoundEffectsService> sounds;
+  Engine::Injected<SoundEffectsService> soundEffectsService;
   Engine::Ref<Engine::RigidBody> body;
   Sheet explosionDamageSheet;
   std::vector<Engine::Ref<Engine::Collider>> collidedItems;

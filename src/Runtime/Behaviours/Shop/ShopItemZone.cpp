@@ -38,11 +38,11 @@ void ShopItemZone::Describe(MemberTable& members) {
 void ShopItemZone::OnApply() {
   const auto& shop = configs->Shops.At(ShopItemZone_ShopId(Attributes())->Value);
   shopEntry = &shop.Entries.At(ShopItemZone_ItemId(Attributes())->Value);
-  updated = Actor->OnUpdate.Subscribe([this] { FillRing(); });
+  update = Actor->OnUpdate.Subscribe([this] { FillRing(); });
 }
 
 void ShopItemZone::OnRemove() {
-  updated.Clear();
+  update.Clear();
   noMoneySequence.Cancel();
 }
 
@@ -130,8 +130,9 @@ Task<> ShopItemZone::RunNoMoneySequence() {
 Ref<IPopup> ShopItemZone::OpenPopup(std::string_view id) {
   navigation->OpenPopup(std::string(id)).Forget();
   const Ref<IPopup> popup = navigation->GetPopup(id);
-  if (auto* slotPopup = dynamic_cast<IShopSlotPopup*>(popup.Get()))
+  if (auto* slotPopup = dynamic_cast<IShopSlotPopup*>(popup.Get())) {
     slotPopup->SetShopItemZone(this);
+  }
   return popup;
 }
 

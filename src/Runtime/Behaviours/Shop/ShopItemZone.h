@@ -80,7 +80,7 @@ class ShopItemZone final : public GameModel::Actors::EffectBehaviour {
   /// In the configuration, which outlives every level.
   const GameModel::ShopData::ShopEntry* shopEntry = nullptr;
   Engine::Task<> noMoneySequence;
-  Engine::Subscription updated;
+  Engine::Subscription update;
 };
 
 }  // namespace Runtime::Behaviours

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "Engine/Navigation/NavMesh.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Scene/SceneObject.h"
@@ -12,6 +11,7 @@
 #include "GameModel/Services/Spawners/ActorPool.h"
 #include "Runtime/Behaviours/AIStates/PlayerStates/PlayerStates.h"
 #include "Runtime/Behaviours/Drones/DroneControl.h"
+#include "Runtime/Behaviours/Drones/DroneLaunch.h"
 #include "Utils/Math/MathUtils.h"
 
 namespace Runtime::Behaviours {
@@ -20,11 +20,11 @@ using namespace Engine;
 
 void AimedTool::OnApply() {
   AimBy<AIStates::PlayerStates::AbilityAim>();
-  frames = Actor->OnUpdate.Subscribe([this] { Update(); });
+  update = Actor->OnUpdate.Subscribe([this] { Update(); });
 }
 
 void AimedTool::OnRemove() {
-  frames.Clear();
+  update.Clear();
   AimBy<AIStates::PlayerStates::AutoAim>();
 }
 
@@ -39,12 +39,12 @@ void AimedTool::Update() {
 Vec3 UseFragGrenade::CalculateThrowVelocity(Vec3 start, Vec3 target, float angle, float gravity) {
   const float cosine = std::cos(glm::radians(angle));
   const float sine = std::sin(glm::radians(angle));
-  const Vec3 level(target.x - start.x, 0, target.z - start.z);
-  const float distance = glm::length(level);
+  const Vec3 across(target.x - start.x, 0, target.z - start.z);
+  const float distance = glm::length(across);
   // How far the grenade has to fall from the straight line of its launch.
   const float drop = distance * sine / cosine - (target.y - start.y);
   const float speed = drop > 0 ? distance / cosine * std::sqrt(gravity / (2 * drop)) : MaxVelocity;
-  return (Normalized(level) * cosine + Axis::Up * sine) * speed;
+  return (Normalized(across) * cosine + Axis::Up * sine) * speed;
 }
 
 void UseFragGrenade::UseAt(Vec3 point) {
@@ -60,10 +60,8 @@ void UseFragGrenade::UseAt(Vec3 point) {
 }
 
 void UseDrone::UseAt(Vec3 point) {
-  constexpr float SpawnReach = 4;
   const Vec3 direction = Normalized(point - Transform().Position());
-  const Vec3 ahead = Transform().Position() + direction;
-  const Vec3 place = NavMesh::SamplePosition(ahead, SpawnReach).value_or(ahead);
+  const Vec3 place = DroneLaunchPoint(Transform().Position(), direction);
   const auto& drone = actorPool->CreateActor("PlayerDrone", {place, {direction.x, 0, direction.z}},
                                              configs->CloneSheet("PlayerDrone"));
   drone.GetEffect<DroneControl>()->SetTarget(point);

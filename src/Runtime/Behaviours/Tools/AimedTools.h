@@ -22,7 +22,7 @@ class AimedTool : public ToolEffect {
   void Update();
 
   std::string_view itemId;
-  Engine::Subscription frames;
+  Engine::Subscription update;
 };
 
 /// Lobs a grenade, which falls short of a point beyond about 8.8 metres.

@@ -67,14 +67,14 @@ void UseStealthBox::Break() {
 void BoxHideout::OnApply() {
   box.PutOn(*this);
   box.Conceal(0.925F);
-  effects = Actor->OnEffect.Subscribe([this](std::string_view id) {
+  effectApplied = Actor->OnEffect.Subscribe([this](std::string_view id) {
     if (IsInjury(id) || id == "Shot") RemoveSelf();
   });
 }
 
 void BoxHideout::OnRemove() {
   box.TakeOff();
-  effects.Clear();
+  effectApplied.Clear();
 }
 
 }  // namespace Runtime::Behaviours

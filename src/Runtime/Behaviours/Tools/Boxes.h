@@ -51,7 +51,7 @@ class BoxHideout final : public GameModel::Actors::EffectBehaviour {
 
  private:
   BoxDisguise box;
-  Engine::Subscription effects;
+  Engine::Subscription effectApplied;
 };
 
 }  // namespace Runtime::Behaviours

@@ -83,7 +83,7 @@ void HpSessionBonus::Contribute() {
 
 void HeartsMeta::Contribute() { Add(Durability_Hearts(Attributes()), Figure(HeartsMeta_Bonus)); }
 
-void SpeedMeta::Contribute() { ScaleSpeed(Figure(SpeedMeta_PercentBonus)); }
+void SpeedMeta::Contribute() { ScaleSpeed(SpeedBonus()); }
 
 void SpeedSessionBonus::Contribute() { ScaleSpeed(Figure(SpeedSessionBonus_Percent)); }
 
@@ -97,18 +97,16 @@ void ToolCapacityUpgrade::Contribute() {
 
 void AmmoPiercing::Contribute() { Add(Shot_Penetration(WeaponSheet()), BonusPiercing); }
 
-void DamageSession::Contribute() { ScaleDamage(Figure(DamageSession_Percent)); }
+void DamageSession::Contribute() { ScaleDamage(BonusDamage()); }
 
 void GlassCannon::Contribute() {
-  ScaleDamage(Figure(GlassCannon_BonusDamagePercent));
-  Scale(Durability_Health(Attributes()), -Figure(GlassCannon_HpPercent));
+  ScaleDamage(DmgBonus());
+  Scale(Durability_Health(Attributes()), -HpBonus());
 }
 
 void FastHands::Contribute() {
-  if (Attacking_Type(WeaponSheet()).ValueOr("") != "Auto") {
-    Scale(Attacking_Speed(WeaponSheet()), Figure(FastHands_NonAutoMultiplier));
-  }
-  Scale(Reload_Duration(WeaponSheet()), -Figure(SpecialTraining_ReloadReduction));
+  if (!IsAutomatic(WeaponSheet())) Scale(Attacking_Speed(WeaponSheet()), FireRateBonus());
+  Scale(Reload_Duration(WeaponSheet()), -SpecialTrainingBonus());
 }
 
 void SpecialTraining::Contribute() {

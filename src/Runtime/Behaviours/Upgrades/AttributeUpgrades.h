@@ -4,6 +4,7 @@
 
 #include "Engine/Core/Event.h"
 #include "GameModel/Actors/EffectBehaviour.h"
+#include "GameModel/Attributes/AttributesExtensions.h"
 
 namespace Runtime::Behaviours {
 class Loadout;
@@ -81,6 +82,10 @@ class SpeedUpgradeEffect : public AttributeUpgradeEffect {
 };
 
 class SpeedMeta final : public SpeedUpgradeEffect {
+ public:
+  float SpeedBonus() const { return Figure(GameModel::Attributes::SpeedMeta_PercentBonus); }
+
+ private:
   void Contribute() override;
 };
 
@@ -106,16 +111,32 @@ class AmmoPiercing final : public WeaponUpgradeEffect {
 };
 
 class DamageSession final : public WeaponUpgradeEffect {
+ public:
+  float BonusDamage() const { return Figure(GameModel::Attributes::DamageSession_Percent); }
+
+ private:
   void Contribute() override;
 };
 
 /// More damage, for less health.
 class GlassCannon final : public WeaponUpgradeEffect {
+ public:
+  float DmgBonus() const { return Figure(GameModel::Attributes::GlassCannon_BonusDamagePercent); }
+  float HpBonus() const { return Figure(GameModel::Attributes::GlassCannon_HpPercent); }
+
+ private:
   void Contribute() override;
 };
 
 /// Quicker reloads, and a quicker trigger finger on weapons that are not automatic.
 class FastHands final : public WeaponUpgradeEffect {
+ public:
+  float FireRateBonus() const { return Figure(GameModel::Attributes::FastHands_NonAutoMultiplier); }
+  float SpecialTrainingBonus() const {
+    return Figure(GameModel::Attributes::SpecialTraining_ReloadReduction);
+  }
+
+ private:
   void Contribute() override;
 };
 

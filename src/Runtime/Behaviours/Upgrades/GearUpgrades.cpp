@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "Engine/Navigation/NavMesh.h"
 #include "Engine/Scene/Scene.h"
 #include "GameModel/Actors/Actor.h"
 #include "GameModel/GameConfigs/Configs.h"
 #include "GameModel/Services/Spawners/ActorPool.h"
+#include "Runtime/Behaviours/Drones/DroneLaunch.h"
 
 namespace Runtime::Behaviours::Upgrades {
 
@@ -16,7 +16,6 @@ using namespace GameModel::Attributes;
 namespace {
 
 constexpr std::string_view SentryTypeId = "SentryDrone";
-constexpr float SentryGroundSearch = 4;
 constexpr float ShieldSpeedFraction = -0.25F;
 
 Ref<GameModel::Actors::Actor> BarrierUnder(const SceneObject& bearer) {
@@ -35,8 +34,7 @@ void SentryDrone::Describe(MemberTable& members) {
 
 void SentryDrone::OnApply() {
   const Vec3 forward = Transform().Forward();
-  const Vec3 ahead = Transform().Position() + forward;
-  const Vec3 place = NavMesh::SamplePosition(ahead, SentryGroundSearch).value_or(ahead);
+  const Vec3 place = DroneLaunchPoint(Transform().Position(), forward);
   spawnedDrone =
       actorPool->CreateActor(SentryTypeId, {place, forward}, configs->CloneSheet(SentryTypeId));
   spawnedId = spawnedDrone->Id();

@@ -36,7 +36,7 @@ void Loadout::UpdateWeapons() {
 void Loadout::UpdateTools() {
   const SetHandle ids = Loadout_Tools(Attributes());
   Sheets fresh = ids ? CopySheets(ids) : Sheets();
-  if (!fresh.Contains(ActiveToolId)) PutToolAway();
+  if (ActiveTool() && !fresh.Contains(ActiveToolId)) SwitchTool("");
   Tools = std::move(fresh);
 }
 
@@ -103,5 +103,7 @@ Sheet WeaponOf(const GameModel::Actors::Actor& actor) {
   const auto loadout = actor.GetEffect<Loadout>();
   return loadout ? loadout->CurrentWeapon() : nullptr;
 }
+
+bool IsAutomatic(const Sheet& weapon) { return Attacking_Type(weapon).ValueOr("") == "Auto"; }
 
 }  // namespace Runtime::Behaviours

@@ -30,7 +30,7 @@ class Loadout final : public GameModel::Actors::EffectBehaviour {
   /// upgrades wrote is gone until the next switch. If the weapon in hand is not among them, its
   /// abilities leave with it and the hand stays empty until then.
   void UpdateWeapons();
-  /// The same for "Loadout-Tools".
+  /// The same for "Loadout-Tools". A tool in use that is not among them is put away.
   void UpdateTools();
 
   /// An id that is not carried stands for the first weapon.
@@ -59,5 +59,8 @@ class Loadout final : public GameModel::Actors::EffectBehaviour {
 
 /// The sheet of the weapon in the actor's hand; null without one, or without a loadout.
 GameModel::Attributes::Sheet WeaponOf(const GameModel::Actors::Actor& actor);
+
+/// It fires at a rate of its own, which no quick finger raises.
+bool IsAutomatic(const GameModel::Attributes::Sheet& weapon);
 
 }  // namespace Runtime::Behaviours

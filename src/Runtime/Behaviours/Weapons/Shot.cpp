@@ -6,9 +6,7 @@
 #include "Engine/Scene/Transform.h"
 #include "GameModel/Actors/Actor.h"
 #include "GameModel/GameConfigs/Configs.h"
-#include "GameModel/Services/SoundEffects/SoundEffectsService.h"
 #include "GameModel/Services/Spawners/ActorPool.h"
-#include "Runtime/Behaviours/Weapons/Loadout.h"
 #include "Runtime/Behaviours/Weapons/Reload.h"
 #include "Utils/StringExtensions/StringUtils.h"
 
@@ -18,20 +16,10 @@ using namespace Engine;
 using namespace GameModel::Attributes;
 using Utils::StringExtensions::StringUtils::InvalidId;
 
-void Shot::Describe(MemberTable& members) {
-  members.Inject("configs", configs);
-  members.Inject("actorPool", actorPool);
-  members.Inject("sounds", sounds);
-}
-
 void Shot::OnApply() {
   if (const Sheet weapon = WeaponAttributes()) PullTrigger(weapon);
   RemoveSelf();
 }
-
-Sheet Shot::WeaponAttributes() const { return WeaponOf(*Actor); }
-
-const std::string& Shot::ActiveWeaponId() const { return Loadout_Weapon(Attributes())->Value; }
 
 void Shot::PullTrigger(const Sheet& weapon) const {
   const FloatHandle magazine = Reload_MagCapacity(weapon);
@@ -83,12 +71,7 @@ Vec3 Shot::Scatter(Vec3 direction, float degrees) {
 
 void Shot::EmitSound(const Sheet& weapon) const {
   const std::string& soundId = Shot_SoundId(weapon)->Value;
-  if (InvalidId(soundId)) return;
-  const SoundData report{.Id = soundId,
-                         .Affiliation = std::string(ActorInfo_Affiliation(Attributes()).ValueOr("")),
-                         .ThreatLevel = 1,
-                         .Volume = Shot_Loudness(weapon)->Value()};
-  sounds->CreateSoundEffect(Representation().Position(), SoundCue::Brief, report).Forget();
+  if (!InvalidId(soundId)) MakeNoise(soundId, Shot_Loudness(weapon)->Value());
 }
 
 }  // namespace Runtime::Behaviours

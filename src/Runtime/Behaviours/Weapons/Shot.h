@@ -1,24 +1,15 @@
 #pragma once
 
-#include <string>
-
 #include "Engine/Core/Math.h"
-#include "Engine/Data/MemberTable.h"
-#include "GameModel/Actors/EffectBehaviour.h"
-#include "Runtime/Services.h"
+#include "Runtime/Behaviours/Weapons/WeaponAttack.h"
 
 namespace Runtime::Behaviours {
 
 /// One pull of a gun's trigger. It costs one cartridge, however many bullets share its damage, and
 /// starts the reload over; on an empty magazine it only makes sure that the reload runs.
-class Shot final : public GameModel::Actors::EffectBehaviour {
+class Shot final : public WeaponAttack {
  public:
-  void Describe(Engine::MemberTable& members) override;
   void OnApply() override;
-  void OnRemove() override {}
-
-  GameModel::Attributes::Sheet WeaponAttributes() const;
-  const std::string& ActiveWeaponId() const;
 
   /// Turns a direction by so many degrees toward the world's x axis, but never past it, or away
   /// from it when they are negative. Along +x there is no spread; level aim spreads sideways.
@@ -31,10 +22,6 @@ class Shot final : public GameModel::Actors::EffectBehaviour {
   Sheet PrepareBullet(const Sheet& weapon) const;
   void Fire(const Sheet& weapon) const;
   void EmitSound(const Sheet& weapon) const;
-
-  Engine::Injected<Configs> configs;
-  Engine::Injected<ActorPool> actorPool;
-  Engine::Injected<SoundEffectsService> sounds;
 };
 
 }  // namespace Runtime::Behaviours

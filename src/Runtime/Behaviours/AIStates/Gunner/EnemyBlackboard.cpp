@@ -30,14 +30,10 @@ void EnemyBlackboard::SetRoutePointIndex(std::size_t index) {
 }
 
 void EnemyBlackboard::UpdatePerceptionModel() {
-  Perception.Affiliation = ActorInfo_Affiliation(Actor->Attributes)->Value;
-  Perception.HearingDistance = AI_HearingDistance(AIAttributes)->Value();
-  Perception.VisionDistance = AI_VisionDistance(AIAttributes)->Value();
-  Perception.VisionAngle = AI_VisionAngle(AIAttributes)->Value();
+  SetUpSenses();
   Perception.AlertDecay = AI_AlertFadeRate(AIAttributes)->Value();
   Perception.VisualAlertMultiplier = AI_VisionSharpness(AIAttributes)->Value();
   Perception.SoundAlertMultiplier = AI_HearingSharpness(AIAttributes)->Value();
-  Perception.ObservationPoint = Actor->Representation;
 }
 
 void EnemyBlackboard::Describe(Engine::MemberTable& members) { members.Inject("level", level); }

@@ -4,17 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Core/Ref.h"
 #include "Engine/Data/MemberTable.h"
-#include "GameModel/Attributes/AttributeSheet.h"
 #include "GameModel/LevelData/Route.h"
-#include "Runtime/Perception/Perception.h"
+#include "Runtime/Behaviours/AIStates/BaseBlackboard.h"
 #include "Runtime/Services.h"
 
 namespace Runtime::Behaviours::AIStates::Gunner {
 
 /// What a guard knows: shared by its states, and read by the views that show its mind.
-class EnemyBlackboard {
+class EnemyBlackboard : public BaseBlackboard {
  public:
   /// Above these levels of alert a guard stops to look, goes to search, and attacks.
   static constexpr float SlightlyAlerted = 0.3F;
@@ -24,10 +22,9 @@ class EnemyBlackboard {
   float Alert() const { return Perception.Alert(); }
   float Calmness() const { return Perception.Calmness(); }
   const AlertMemory* BiggestThreat() const { return Perception.BiggestThreat(); }
-  const Engine::Ref<Engine::Transform>& BiggestVisualThreat() const {
-    return Perception.BiggestVisualThreat();
-  }
 
+  /// It has calmed down enough to give up. At the threshold itself, it stays as it is.
+  bool IsCalm() const { return Alert() < SlightlyAlerted; }
   bool QuestionAvailable() const { return Alert() > SlightlyAlerted; }
   bool SearchAvailable() const { return Alert() > SearchAlert && BiggestThreat(); }
   bool AttackAvailable() const { return Alert() > Alerted && BiggestVisualThreat(); }
@@ -50,10 +47,6 @@ class EnemyBlackboard {
 
   void Describe(Engine::MemberTable& members);
   std::string ToString() const { return Perception.ToString(); }
-
-  Engine::Ref<GameModel::Actors::Actor> Actor;
-  GameModel::Attributes::Sheet AIAttributes;
-  Runtime::Perception Perception;
 
  private:
   Engine::Injected<Level> level;

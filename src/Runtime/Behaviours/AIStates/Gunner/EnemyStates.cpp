@@ -16,10 +16,6 @@ using namespace GameModel::Attributes;
 using GameModel::LevelData::PointType;
 using Utils::StringExtensions::StringUtils::Tabulate;
 
-bool BaseEnemyState::IsAt(Vec3 point) const {
-  return Utils::EngineUtils::Extensions::TransformExtensions::InProximity(Transform(), point, 1);
-}
-
 void BaseEnemyState::StandAndFace(Vec3 point) const {
   Steer().Halt();
   Steer().AimAt(point);
@@ -78,8 +74,9 @@ bool EnemyPatrol::CanSeePointDirectly() const {
 }
 
 std::string EnemyPatrol::ToString() const {
-  const std::string path = fmt::format("{}\nPathIndex: {}\nNavigationPath:\n{}\n", Id(),
-                                       Blackboard->RoutePointIndex(), Tabulate(pathBuilder.ToString()));
+  const std::string path =
+      fmt::format("{}\nPathIndex: {}\nNavigationPath:\n{}\n", Id(), Blackboard->RoutePointIndex(),
+                  Tabulate(pathBuilder.ToString()));
   if (!Blackboard->HasRoute() || !Point().Transform) return path + "Patrol point not found\n";
   return fmt::format("{}Point: {}\nInProximity: {}\nCanSeePoint: {}\n", path,
                      Tabulate(Point().ToString()), InProximityToPoint(), CanSeePointDirectly());
@@ -95,7 +92,7 @@ void EnemyInQuestion::Update() {
   if (questioningTimer.Tick(Time::Delta(), true)) {
     if (Blackboard->AttackAvailable()) return ChangeTo<EnemyAttack>();
     if (Blackboard->SearchAvailable()) return ChangeTo<EnemySearch>();
-    if (Blackboard->Alert() < EnemyBlackboard::SlightlyAlerted) return ChangeTo<EnemyPatrol>();
+    if (Blackboard->IsCalm()) return ChangeTo<EnemyPatrol>();
   }
   Steer().Halt();
   if (!IsZero(Point())) Steer().AimAt(Point());
@@ -111,17 +108,20 @@ void EnemySearch::Update() {
   pathBuilder.Tick(Transform(), place, Time::Delta());
   if (IsZero(place)) return ChangeTo<EnemyInQuestion>();
 
-  const bool inspected = AIUtils::Inspects(*this, place);
-  const bool calm = Blackboard->Alert() < EnemyBlackboard::SlightlyAlerted;
-  if (inspected && calm) return ChangeTo<EnemyInQuestion>();
+  const bool inspected = CanSeePointDirectly();
+  if (inspected && Blackboard->IsCalm()) return ChangeTo<EnemyInQuestion>();
   if (Blackboard->AttackAvailable()) return ChangeTo<EnemyAttack>();
-  if (inspected || IsAt(place) || Blackboard->CantMove()) return StandAndFace(place);
+  if (inspected || InProximityToPoint() || Blackboard->CantMove()) return StandAndFace(place);
   Follow(pathBuilder);
 }
 
 Vec3 EnemySearch::PredictionPoint() const {
   const AlertMemory* threat = Blackboard->BiggestThreat();
   return threat ? threat->PredictedPosition : Vec3(0);
+}
+
+bool EnemySearch::CanSeePointDirectly() const {
+  return AIUtils::Inspects(*this, PredictionPoint());
 }
 
 void EnemyAttack::OnApply() {
@@ -139,16 +139,12 @@ void EnemyAttack::OnRemove() {
 void EnemyAttack::Update() {
   ReadRhythm();
   const Vec3 target = Point();
-  if (IsZero(target) || Blackboard->Alert() < EnemyBlackboard::SlightlyAlerted) {
-    return ChangeTo<EnemySearch>();
-  }
+  if (IsZero(target) || Blackboard->IsCalm()) return ChangeTo<EnemySearch>();
 
-  const bool aimed = AIUtils::AimedAtAttackRange(*this, target);
-  KeepRhythm(aimed);
-  const bool attacking = aimed && attackTimer.Running();
+  KeepRhythm();
+  const bool attacking = Attacking();
   Steer().HoldTrigger(attacking);
-
-  if (attacking || IsAt(target) || AIUtils::IComfortRange(*this, target) || Blackboard->CantMove()) {
+  if (attacking || InProximityToPoint() || CanSee() || Blackboard->CantMove()) {
     return StandAndFace(target);
   }
   const Vec3 toTarget = target - Representation().Position();
@@ -156,24 +152,23 @@ void EnemyAttack::Update() {
   Steer().Aim(toTarget);
 }
 
-Vec3 EnemyAttack::Point() const {
-  const auto& threat = Blackboard->BiggestVisualThreat();
-  return threat ? threat->Position() : Vec3(0);
-}
+bool EnemyAttack::AimedAtAttackRange() const { return AIUtils::AimedAtAttackRange(*this, Point()); }
+
+bool EnemyAttack::CanSee() const { return AIUtils::IComfortRange(*this, Point()); }
 
 void EnemyAttack::ReadRhythm() {
   cooldownTimer.UpdateDuration(AI_AttackDelay(CustomAttributes)->Value());
   attackTimer.UpdateDuration(AI_AttackDuration(CustomAttributes)->Value());
 }
 
-void EnemyAttack::KeepRhythm(bool aimed) {
-  if (aimed && attackTimer.Running()) {
+void EnemyAttack::KeepRhythm() {
+  if (Attacking()) {
     attackTimer.Tick(Time::Delta());
     if (attackTimer.Finished()) cooldownTimer.Reset();
   }
   cooldownTimer.Tick(Time::Delta());
   // Asked of a pause of no length too, which would otherwise never end.
-  if (attackTimer.Finished() && cooldownTimer.Finished()) attackTimer.Reset();
+  if (attackTimer.Finished() && !Cooldown()) attackTimer.Reset();
 }
 
 }  // namespace Runtime::Behaviours::AIStates::Gunner

@@ -30,7 +30,6 @@ class BaseEnemyState : public FrameState {
     ChangeState(Engine::TypeName<State>());
   }
 
-  bool IsAt(Engine::Vec3 point) const;
   void StandAndFace(Engine::Vec3 point) const;
   void Follow(const AIPathBuilder& path) const;
 };
@@ -83,6 +82,8 @@ class EnemySearch final : public BaseEnemyState {
  private:
   void Update() override;
   Engine::Vec3 PredictionPoint() const;
+  bool InProximityToPoint() const { return InProximity(PredictionPoint()); }
+  bool CanSeePointDirectly() const;
 
   AIPathBuilder pathBuilder{PathRate};
 };
@@ -95,9 +96,15 @@ class EnemyAttack final : public BaseEnemyState {
 
  private:
   void Update() override;
-  Engine::Vec3 Point() const;
+  Engine::Vec3 Point() const { return Blackboard->VisualThreatPoint(); }
+  bool InProximityToPoint() const { return InProximity(Point()); }
+  bool AimedAtAttackRange() const;
+  /// Well enough not to close in.
+  bool CanSee() const;
+  bool Attacking() const { return attackTimer.Running() && AimedAtAttackRange(); }
+  bool Cooldown() const { return cooldownTimer.Running(); }
   void ReadRhythm();
-  void KeepRhythm(bool aimed);
+  void KeepRhythm();
 
   Utils::Timer attackTimer;
   Utils::Timer cooldownTimer;

@@ -13,11 +13,7 @@ void PlayerBlackboard::UpdatePerceptionModel() {
   AI_VisionDistance(AIAttributes)->SetBaseValue(Sight);
   AI_HearingDistance(AIAttributes)->SetBaseValue(AIUtils::WeaponRange(*Actor));
 
-  Perception.Affiliation = ActorInfo_Affiliation(Actor->Attributes)->Value;
-  Perception.HearingDistance = AI_HearingDistance(AIAttributes)->Value();
-  Perception.VisionDistance = AI_VisionDistance(AIAttributes)->Value();
-  Perception.VisionAngle = AI_VisionAngle(AIAttributes)->Value();
-  Perception.ObservationPoint = Actor->Representation;
+  SetUpSenses();
 }
 
 }  // namespace Runtime::Behaviours::AIStates::PlayerStates

@@ -12,11 +12,6 @@ using namespace Engine;
 using namespace Utils::EngineUtils::LayersAndTags;
 using GameModel::InputModel;
 
-Vec3 AutoAim::Point() const {
-  const auto& threat = Blackboard->BiggestVisualThreat();
-  return threat ? threat->Position() : Vec3(0);
-}
-
 bool AutoAim::AimedAtAttackRange() const { return AIUtils::AimedAtAttackRange(*this, Point()); }
 
 void AutoAim::Update() {

@@ -22,7 +22,7 @@ class BasePlayerState : public FrameState {
 class AutoAim final : public BasePlayerState {
  public:
   /// Zero when there is no threat in sight.
-  Engine::Vec3 Point() const;
+  Engine::Vec3 Point() const { return Blackboard->VisualThreatPoint(); }
   bool AimedAtAttackRange() const;
 
  private:

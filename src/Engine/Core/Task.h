@@ -1,6 +1,5 @@
 #pragma once
 
-#include <concepts>
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -112,10 +111,12 @@ class [[nodiscard]] Task {
   struct promise_type : Detail::Returns<T> {
     promise_type() = default;
 
+    /// The first argument of a member coroutine is its object. g++ 12 deduces `Owner` as a
+    /// reference here, and passes over a constructor that simply takes a `Tracked`.
     template <class Owner, class... Args>
-      requires std::derived_from<std::remove_cvref_t<Owner>, Tracked>
-    explicit promise_type(Owner&& self, Args&&...) {
-      this->owner = self.Life();
+      requires std::is_convertible_v<std::remove_reference_t<Owner>*, const Tracked*>
+    explicit promise_type(Owner& self, Args&...) {
+      this->owner = static_cast<const Tracked&>(self).Life();
     }
   };
 
@@ -177,9 +178,6 @@ class CompletionSource {
  private:
   std::shared_ptr<Detail::TaskOutcome<T>> outcome = std::make_shared<Detail::TaskOutcome<T>>();
 };
-
-/// A task that has already succeeded.
-inline Task<> CompletedTask() { co_return; }
 
 namespace Tasks {
 

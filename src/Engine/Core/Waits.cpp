@@ -23,10 +23,6 @@ class FirstDone final : public Wait {
   const std::vector<Task<>>& tasks;
 };
 
-FrameWait DelayBy(float (*clock)(), float seconds, Lifeline token) {
-  return {[clock, end = clock() + seconds] { return clock() >= end; }, std::move(token)};
-}
-
 }  // namespace
 
 FrameWait::FrameWait(std::function<bool()> condition, Lifeline token)
@@ -52,11 +48,7 @@ FrameWait NextFrame(Lifeline token) {
 }
 
 FrameWait Delay(float seconds, Lifeline token) {
-  return DelayBy(Time::Now, seconds, std::move(token));
-}
-
-FrameWait DelayUnscaled(float seconds, Lifeline token) {
-  return DelayBy(Time::UnscaledNow, seconds, std::move(token));
+  return {[end = Time::Now() + seconds] { return Time::Now() >= end; }, std::move(token)};
 }
 
 FrameWait WaitUntil(std::function<bool()> condition, Lifeline token) {

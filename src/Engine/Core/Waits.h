@@ -37,7 +37,6 @@ FrameWait NextFrame(Lifeline token = {});
 
 /// Game time: it stands still while the game is paused.
 FrameWait Delay(float seconds, Lifeline token = {});
-FrameWait DelayUnscaled(float seconds, Lifeline token = {});
 
 /// Name a lambda that captures an object by value on the line before the `co_await`: g++ 12
 /// destroys one that is written inside the expression twice.

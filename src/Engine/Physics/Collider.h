@@ -96,7 +96,6 @@ class MeshCollider final : public Collider {
   const std::vector<Vec3>& Vertices() const { return vertices; }
   /// Three indices into the vertices for each triangle.
   const std::vector<int>& Triangles() const { return triangles; }
-  bool IsConvex() const { return convex; }
 
   std::unique_ptr<CollisionShape> MakeShape(Vec3 scale) const override;
   void Describe(MemberTable& members) override;

@@ -37,7 +37,6 @@ Vec3 RigidBody::Position() const { return GetTransform().Position(); }
 
 void RigidBody::SetVelocity(Vec3 value) { velocity = FiniteOrZero(value); }
 
-void RigidBody::SetAngularVelocity(Vec3 value) { angularVelocity = FiniteOrZero(value); }
 
 void RigidBody::AddForce(Vec3 force, ForceMode mode) {
   if (!body) return;

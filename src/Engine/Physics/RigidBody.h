@@ -52,9 +52,6 @@ class RigidBody final : public Component {
   Vec3 Position() const;
   Vec3 Velocity() const { return velocity; }
   void SetVelocity(Vec3 value);
-  /// In radians per second.
-  Vec3 AngularVelocity() const { return angularVelocity; }
-  void SetAngularVelocity(Vec3 value);
 
   /// Both leave a kinematic or disabled body alone.
   void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);

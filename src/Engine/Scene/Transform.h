@@ -28,8 +28,6 @@ class Transform final : public Component {
   Vec3 Forward() const { return Rotation() * Axis::Forward; }
   Vec3 Right() const { return Rotation() * Axis::Right; }
   Vec3 Up() const { return Rotation() * Axis::Up; }
-  /// Looks along the direction, staying upright.
-  void SetForward(Vec3 direction) { SetRotation(LookRotation(direction)); }
   /// The shortest rotation from the world's up axis to the direction.
   void SetUp(Vec3 direction) { SetRotation(FromToRotation(Axis::Up, direction)); }
 

@@ -52,11 +52,14 @@ class BalanceTest : public GameplayTest {
 };
 
 TEST_F(BalanceTest, AGuardTakenUnawaresCostsClearlyLessThanOneMetHeadOn) {
-  for (const char* guard : {"PistolGunner", "AssaultGunner", "BarrierGunner", "Turret"}) {
+  // Enough to outlast any of them, so that the whole cost shows.
+  Configure("Commando", {{"Durability-Health", "1000"}});
+  for (const char* guard : {"PistolGunner", "AssaultGunner", "Shotgunner", "Grenadier",
+                            "Minigunner", "NinjaGunner", "BarrierGunner", "Turret"}) {
     SCOPED_TRACE(guard);
     float sneaking = 0;
     float charging = 0;
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < 4; ++round) {
       sneaking += Duel(guard, Unawares).HealthLost;
       charging += Duel(guard, HeadOn).HealthLost;
     }
@@ -65,6 +68,7 @@ TEST_F(BalanceTest, AGuardTakenUnawaresCostsClearlyLessThanOneMetHeadOn) {
 }
 
 TEST_F(BalanceTest, EveryWeaponBeatsAHeavyGuardSoonerThanThePistol) {
+  Configure("Commando", {{"Durability-Health", "1000"}});
   const Outcome pistol = Duel("Minigunner", HeadOn);
   EXPECT_TRUE(pistol.Won);
   for (const char* weapon :

@@ -57,6 +57,20 @@ TEST_F(LongCampaignTest, SoDoesANoviceMoreOftenThanNot) {
   EXPECT_GE(FirstStageWins(Skill::Novice), 3);
 }
 
+TEST_F(LongCampaignTest, WithoutUpgradesANoviceFailsInTheLaterStages) {
+  for (const int stage : {2, 3}) {
+    int wins = 0;
+    for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+      LaunchNewSave(seed);
+      Data().Player.StageData.StageStatus.Set(stage - 1, true);
+      // The main screen sees which stages are open when it comes up again.
+      TapFor("Missions/Jungle", "MainScreen");
+      wins += Campaign(*driver, Skill::Novice).Play(stage, SessionSeconds).Finished;
+    }
+    EXPECT_LE(wins, 1) << "stage " << stage;
+  }
+}
+
 TEST_F(LongCampaignTest, AFirstSessionAffordsAWeaponAndAnUpgradeButACharacterTakesTwoOrThree) {
   LaunchNewSave(1);
   Bot(*driver).PlayUntil([] { return Session().CurrentLevel == 4; }, SessionSeconds);

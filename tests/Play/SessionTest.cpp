@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "Engine/Core/Time.h"
 #include "Runtime/GameUtilities/Functions/Equipment.h"
 #include "Support/GameTest.h"
@@ -92,6 +94,16 @@ TEST_F(SessionTest, AWeaponBoughtInAShopIsCarriedIntoTheNextLevel) {
   PlayUntil("WinScreen");
   TapFor("ContinueButton", "none");
   EXPECT_EQ(GameModel::Attributes::Loadout_Weapon(PlayerActor().Attributes)->Value, bought);
+}
+
+TEST_F(SessionTest, EveryHeroSetsOutWithHisOwnGunInHand) {
+  UseLevels({LoneGuard});
+  for (const auto& [hero, gun] : {std::pair{"Engineer", "Shotgun"}, {"Outlaw", "Minigun"}}) {
+    Launch();
+    Data().Player.CharacterId = hero;
+    TapFor("PlayButton", "none");
+    EXPECT_EQ(Service<Runtime::Equipment>().ActiveWeapon, gun);
+  }
 }
 
 TEST_F(SessionTest, ThePlayerWalksByJoystickAndByKeysButNotBehindTheMainScreen) {

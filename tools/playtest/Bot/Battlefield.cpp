@@ -9,6 +9,7 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Transform.h"
+#include "GameModel/GameConfigs/Configs.h"
 #include "GameModel/LevelData/Level.h"
 #include "Runtime/Behaviours/AIStates/EnemyAI.h"
 #include "Runtime/Behaviours/Weapons/Loadout.h"
@@ -48,6 +49,13 @@ float WeaponRangeOf(const Actor& player) {
   return std::min(Attacking_Range(loadout->CurrentWeapon()).ValueOr(0), AimDistance);
 }
 
+bool ShootsExplosives(const Actor& player) {
+  const Sheet weapon = WeaponOf(player);
+  if (!weapon) return false;
+  const auto& sheets = Service<GameModel::GameConfigs::Configs>().Attributes;
+  return static_cast<bool>(Explosion_ExplosionType(sheets.At(Shot_ProjectileId(weapon)->Value)));
+}
+
 std::vector<Vec3> GrenadesNear(Vec3 position) {
   std::vector<Vec3> grenades;
   std::array<Collider*, 16> buffer{};
@@ -72,7 +80,7 @@ std::optional<Battlefield> Battlefield::Survey() {
   const Ref<Actor> player = level.Player();
   if (!player || player->IsDead()) return std::nullopt;
 
-  Battlefield field{player, PositionOf(*player), WeaponRangeOf(*player)};
+  Battlefield field{player, PositionOf(*player), WeaponRangeOf(*player), ShootsExplosives(*player)};
   for (const auto& enemy : level.Enemies()) field.Guards.push_back(Observe(enemy));
   field.Grenades = GrenadesNear(field.Position);
   for (const auto& [id, actor] : level.Actors) {
@@ -110,6 +118,8 @@ float Battlefield::Exposure(const Way& way) const {
 bool Battlefield::IsWatched(Vec3 spot) const {
   return std::ranges::any_of(Guards, [spot](const Guard& guard) { return guard.Watches(spot); });
 }
+
+bool Battlefield::Sees(const Guard& guard) const { return CanSee(Position, guard.Position); }
 
 bool Battlefield::HasShot(Vec3 spot, const Guard& guard) const {
   return glm::distance(spot, guard.Position) < WeaponRange * 0.95F && CanSee(spot, guard.Position);

@@ -41,12 +41,15 @@ class Battlefield {
   /// How many metres of the way lie in a cone.
   float Exposure(const Way& way) const;
   bool IsWatched(Engine::Vec3 spot) const;
+  bool Sees(const Guard& guard) const;
   /// The player's weapon would reach the guard from there, and nothing solid is in between.
   bool HasShot(Engine::Vec3 spot, const Guard& guard) const;
 
   Engine::Ref<Actor> Player;
   Engine::Vec3 Position{0};
   float WeaponRange = 0;
+  /// Its shots explode, and hurt the player too.
+  bool WeaponBlasts = false;
   std::vector<Guard> Guards;
   /// The live ones near the player.
   std::vector<Engine::Vec3> Grenades;

@@ -23,6 +23,7 @@ constexpr float ExposureCost = 6;
 constexpr float ThreatDistance = 12;
 /// Fighting from beside a barrel counts as so many metres of walking.
 constexpr float BarrelCost = 60;
+constexpr float HealthWorthAnExplosive = 150;
 constexpr float BlastDistance = 3.5F;
 
 Vec3 Toward(int heading) {
@@ -66,7 +67,8 @@ float Pace(const Battlefield& field) {
 /// 1 on top of the nearest of them, falling to 0 where its blast ends.
 float Peril(const std::vector<Vec3>& explosives, Vec3 spot) {
   float nearest = BlastDistance;
-  for (const Vec3 explosive : explosives) nearest = std::min(nearest, glm::distance(spot, explosive));
+  for (const Vec3 explosive : explosives)
+    nearest = std::min(nearest, glm::distance(spot, explosive));
   return 1 - nearest / BlastDistance;
 }
 
@@ -83,13 +85,14 @@ Vec3 Shelter(const Battlefield& field, const std::vector<Vec3>& explosives) {
 
 bool IsWorthAnExplosive(const Battlefield& field, const Guard& guard) {
   const float distance = glm::distance(field.Position, guard.Position);
-  if (distance < 4.5F || distance > 8.5F || !field.HasShot(field.Position, guard)) return false;
+  // Aiming means standing still, so it is for those who are not shooting yet.
+  if (guard.Alarmed || distance < 4.5F || distance > 8.5F || !field.Sees(guard)) return false;
   float healthInBlast = 0;
   for (const Guard& other : field.Guards) {
     if (glm::distance(other.Position, guard.Position) < 2.5F)
       healthInBlast += HealthOf(*other.Body);
   }
-  return healthInBlast >= MaxHealthOf(*field.Player);
+  return healthInBlast >= HealthWorthAnExplosive;
 }
 
 }  // namespace
@@ -144,6 +147,8 @@ void Tactics::Plan(const Battlefield& field) {
   } else if (!field.HasShot(field.Position, target) ||
              (wary && Peril(field.Barrels, field.Position) > 0.1F)) {
     goal = FiringSpot(field, target);
+  } else if (wary && field.WeaponBlasts && Peril({target.Position}, field.Position) > 0) {
+    goal = Shelter(field, {target.Position});
   } else {
     goal = wary && target.Alarmed ? Sidestep(field, target) : field.Position;
   }
@@ -175,6 +180,7 @@ Vec3 Tactics::FiringSpot(const Battlefield& field, const Guard& guard) const {
   Vec3 best = guard.Position;
   float bestCost = std::numeric_limits<float>::max();
   for (const float share : {0.85F, 0.55F, 0.3F}) {
+    if (field.WeaponBlasts && field.WeaponRange * share < BlastDistance) break;
     for (int heading = 0; heading < 360; heading += 20) {
       const Vec3 offset = Toward(heading) * field.WeaponRange * share;
       const auto spot = NavMesh::SamplePosition(guard.Position + offset, 0.5F);
@@ -184,8 +190,8 @@ Vec3 Tactics::FiringSpot(const Battlefield& field, const Guard& guard) const {
       float cost = way.Length - (glm::distance(*spot, goal) < 1.5F ? 2 : 0);
       if (skill != Skill::Novice) cost += BarrelCost * Peril(field.Barrels, *spot);
       if (!way.Arrives || cost >= bestCost) continue;
-      if (skill != Skill::Novice && !guard.Alarmed) {
-        cost += ExposureCost * (field.Exposure(way) + field.IsWatched(*spot));
+      if (skill != Skill::Novice) {
+        cost += ExposureCost * ((guard.Alarmed ? 0 : field.Exposure(way)) + field.IsWatched(*spot));
       }
       if (cost >= bestCost) continue;
       best = *spot;
@@ -202,12 +208,14 @@ Vec3 Tactics::Sidestep(const Battlefield& field, const Guard& guard) {
     const Vec3 step =
         glm::cross(Axis::Up, toward) * sidestepSide + toward * glm::clamp(room, -0.7F, 0.7F);
     const auto spot = NavMesh::SamplePosition(field.Position + Normalized(step) * 1.3F, 0.3F);
-    if (spot && field.HasShot(*spot, guard) && field.WayTo(*spot).Length < 2 && Peril(field.Barrels, *spot) == 0) {
-return *spot;
-}
+    if (spot && field.HasShot(*spot, guard) && field.WayTo(*spot).Length < 2 &&
+        Peril(field.Barrels, *spot) == 0) {
+      return *spot;
+    }
     sidestepSide = -sidestepSide;
   }
-  return field.Position;
+  // Hemmed in, and standing still is the worst answer to that.
+  return FiringSpot(field, guard);
 }
 
 void Tactics::NoteProgress(const Battlefield& field) {

@@ -66,7 +66,7 @@
 #include "Representation/UI/HUD/TopPanelHUD/SettingsToggles.h"
 #include "Representation/UI/Windows/Characters/CharacterShopController.h"
 #include "Representation/UI/Windows/Characters/MetaUpgradeElement.h"
-#include "Representation/UI/Windows/LevelEnd/LevelRewards.h"
+#include "Representation/UI/Windows/LevelEnd/PendingRewardLabel.h"
 #include "Representation/UI/Windows/LevelEnd/SessionFinishScreen.h"
 #include "Representation/UI/Windows/LevelEnd/WinScreen.h"
 #include "Representation/UI/Windows/PlainScreens.h"
@@ -93,96 +93,34 @@ namespace Entry {
 
 namespace {
 
-void RegisterRules() {
-  using Engine::ComponentRegistry::Add;
+using Engine::ComponentRegistry::Add;
+
+void RegisterUtilities() {
+  using namespace Utils::EngineUtils::Components;
+
+  Add<Utils::LightweightDI::InjectComponent, TextDebug, DictionaryInspectorComponent>();
+  Add<ActivationCallbackComponent, ClearTrailOnDisable, KeepAcrossScenes>();
+  Add<AmbientLight, DayNightCycle>();
+}
+
+void RegisterServices() {
+  using namespace GameModel::Services::SoundEffects;
+
+  Add<Runtime::Entry::GameEntry, Runtime::Equipment,
+      Runtime::SettingsControl::SettingsController>();
+  Add<Services::Advertisement::MediationAds, Runtime::AttributionAnalytics>();
+  Add<AudioPlayer, ButtonSound, DestroyAfterDelay, Runtime::Audio::RandomSound>();
+}
+
+void RegisterLevelParts() {
   using namespace Runtime;
+  using namespace Representation::Gameplay::RouteRegistration;
 
-  Add<ActorRegistryComponent, Equipment, LevelEndCheck::LevelEndChecker, Behaviours::ShopView,
-      SettingsControl::SettingsController, Representation::Gameplay::FOV::DamageNumber>();
-}
-
-void RegisterPopups() {
-  using Engine::ComponentRegistry::Add;
-  using namespace Representation::UI::Common;
-  using namespace Representation::UI::Windows;
-
-  Add<AnimatedPanel, Popup, Window, InteractionLocker, UIRegistryComponent>();
-  Add<Main::MainScreen, LoseScreen, GameOverScreen, NoMoney::NoMoneyPopup,
-      NoMoney::NoMoneyItemPopup, Skins::CharactersScreen, Weapon::WeaponsScreen>();
-}
-
-void RegisterWorldViews() {
-  using Engine::ComponentRegistry::Add;
-  using namespace Representation::Gameplay;
-
-  Add<ActorRepresentation, CharacterSkin, WeaponSkin, WeaponContainer, HeldWeaponView,
-      RigConstraintHelper, DeathEffect, Destruction, OwnerSuffix, ItemView>();
-  Add<MovementSystem::MovementComponent, MovementSystem::MovementAnimator,
-      MovementSystem::TransformFollow, MovementSystem::HandItemView>();
-  Add<RagDoll::RagDollController, RagDoll::RigidbodyArrayOperations, RagDoll::RagdollOperations>();
-  Add<Transparency::ActorTransparency, Transparency::AssaultMeshTransparencyComponent>();
-
-  using namespace FOV;
-  Add<FieldOfView, OptimizedFov, AiFOV, AlertIndicator, AlertSounds>();
-  Add<CircleRenderer, AttackRadiusIndicator, DamageDisplayController>();
-
-  using namespace Cameras;
-  Add<PlayerCamera, VirtualCameraUpdate, CameraRegistryComponent, FaceCameraComponent,
-      ShakeCameraSystem::ShakeCameraComponent, ShakeCameraSystem::ShakeEmitVolume>();
-}
-
-void RegisterMenus() {
-  using Engine::ComponentRegistry::Add;
-  using namespace Representation::UI;
-  using namespace Common;
-
-  Add<CenteredRowsLayout, PauseWhileShown, UIGradients::UICornersGradient,
-      UIGradients::ColorManagerUI, UIGradients::WeaponColorManagerUI>();
-  Add<PlayButton, RestartButton, RestartPopupButton, StageButton, BackButton, HomeButton,
-      OpenPopupButton, PlayAdsButton, RevivePopupButton, ContinuePopupButton>();
-  Add<HUD::TopPanelHUD::Settings::SettingsToggle, HUD::TopPanelHUD::Settings::SoundToggle>();
-
-  using namespace ShopUI;
-  Add<ItemsShopDisplay, WeaponsShopDisplay, ShopEntryItem, ShopPreviewItem, ToolPreviewItem>();
-  Add<ItemViews::ShopEntryIcon, ItemViews::ToolShopIcon, Stats::ItemStatSheet, Stats::ItemStatUI>();
-  Add<Selectors::CharacterSelector, Selectors::WeaponSelector, Selectors::ToolSelector>();
-  Add<TransactionViews::InventoryTransactionButton, TransactionViews::ToolTransactionButton,
-      TransactionViews::AdsTransactionButton>();
-
-  using namespace Windows;
-  Add<WinScreen, SessionUpgradeView, SessionUpgradeRewardButton, SessionFinishScreen,
-      PendingRewardLabel, ReplaceToolPopup, ToolController>();
-  Add<Characters::CharacterShopController, Characters::CharacterShopItem, Characters::StatView,
-      Characters::MetaUpgradeElement>();
-}
-
-void RegisterHud() {
-  using Engine::ComponentRegistry::Add;
-  using namespace Representation::UI;
-  using namespace HUD;
-
-  Add<Input::AssaultInputPanel, Input::AssaultPcInput, Input::PlayerInputBinder>();
-  Add<TopPanelHUD::HUDController, TopPanelHUD::HUDContainer, TopPanelHUD::HUDElement,
-      TopPanelHUD::CoinCounter, TopPanelHUD::GemCounter>();
-  Add<PanelController::CharacterPanelController, PanelController::CharacterPanel,
-      PanelController::PanelElement>();
-  Add<HealthPanelHUD::HealthUI, HealthPanelHUD::ArmorUI, HealthPanelHUD::HeartsUI,
-      HealthPanelHUD::HealthBarCanvas, HealthPanelHUD::HealthBarIndicator,
-      HealthPanelHUD::HitIndicator>();
-  Add<BulletsPanelHUD::WeaponsPanel, BulletsPanelHUD::WeaponUI, BulletsPanelHUD::ReloadTime>();
-  Add<ToolsPanelHud::ToolPanel, ToolsPanelHud::ToolUI, ToolsPanelHud::ToolHint>();
-  Add<EnemyIndicationPanel, EnemyIndicationHUD::EnemyArrow, TargetLockPanel::TargetLockCanvas,
-      TargetLockPanel::TargetLockFrame, StatusPanel, StatusUI, ShopProposalButtons>();
-  Add<LevelsPanel::LevelsPanelController, LevelsPanel::LevelElement, Common::LevelLabel,
-      Common::StageController>();
-  // The top panel's counter has taken its short name.
-  Add("CoinChangeCounter", []() -> std::unique_ptr<Engine::Component> {
-    return std::make_unique<Common::CoinCounter>();
-  });
+  Add<GameModel::Actors::Actor, ActorRegistryComponent, SoundCue, VisualCue>();
+  Add<RouteComponent, RoutePointComponent, LevelEndCheck::LevelEndChecker, Behaviours::ShopView>();
 }
 
 void RegisterTutorial() {
-  using Engine::ComponentRegistry::Add;
   using namespace Runtime::Tutorial;
 
   Add<TutorialManager, TutorialStarter, TutorialRegistry, TutorialTarget>();
@@ -190,30 +128,99 @@ void RegisterTutorial() {
   Add<TutorialSequence, TapTutorialTarget, WaitForFinishInput, WaitForWalk>();
 }
 
+void RegisterActorViews() {
+  using namespace Representation::Gameplay;
+  using namespace MovementSystem;
+  using namespace RagDoll;
+  using namespace Transparency;
+  using namespace FOV;
+
+  Add<ActorRepresentation, CharacterSkin, WeaponSkin, WeaponContainer, HeldWeaponView>();
+  Add<DeathEffect, Destruction, ItemView, OwnerSuffix, RigConstraintHelper>();
+  Add<MovementComponent, MovementAnimator, TransformFollow, HandItemView>();
+  Add<RagDollController, RigidbodyArrayOperations, RagdollOperations>();
+  Add<ActorTransparency, AssaultMeshTransparencyComponent>();
+  Add<FieldOfView, OptimizedFov, AiFOV, AlertIndicator, AlertSounds>();
+  Add<CircleRenderer, AttackRadiusIndicator, DamageDisplayController, DamageNumber>();
+}
+
+void RegisterCameras() {
+  using namespace Representation::Gameplay::Cameras;
+
+  Add<PlayerCamera, VirtualCameraUpdate, CameraRegistryComponent, FaceCameraComponent>();
+  Add<ShakeCameraSystem::ShakeCameraComponent, ShakeCameraSystem::ShakeEmitVolume>();
+}
+
+void RegisterWidgets() {
+  using namespace Representation::UI::Common;
+  using namespace Buttons;
+  using namespace UIGradients;
+
+  Add<AnimatedPanel, Popup, Window, InteractionLocker, PauseWhileShown>();
+  Add<UIRegistryComponent, LoadingScreen, LevelLabel, StageController>();
+  Add<CenteredRowsLayout, UICornersGradient, ColorManagerUI, WeaponColorManagerUI>();
+  Add<PlayButton, RestartButton, RestartPopupButton, StageButton>();
+  Add<BackButton, HomeButton, OpenPopupButton>();
+  Add<PlayAdsButton, RevivePopupButton, ContinuePopupButton>();
+  // The top panel's counter has taken its short name.
+  Add("CoinChangeCounter",
+      []() -> std::unique_ptr<Engine::Component> { return std::make_unique<CoinCounter>(); });
+}
+
+void RegisterShopPages() {
+  using namespace Representation::UI::Common::ShopUI;
+  using namespace TransactionViews;
+
+  Add<ItemsShopDisplay, WeaponsShopDisplay, ShopEntryItem, ShopPreviewItem, ToolPreviewItem>();
+  Add<ItemViews::ShopEntryIcon, ItemViews::ToolShopIcon, Stats::ItemStatSheet, Stats::ItemStatUI>();
+  Add<Selectors::CharacterSelector, Selectors::WeaponSelector, Selectors::ToolSelector>();
+  Add<InventoryTransactionButton, ToolTransactionButton, AdsTransactionButton>();
+}
+
+void RegisterScreens() {
+  using namespace Representation::UI::Windows;
+  using namespace Characters;
+  using Representation::UI::Common::WinScreenButtons::SessionUpgradeRewardButton;
+
+  Add<Main::MainScreen, Skins::CharactersScreen, Weapon::WeaponsScreen>();
+  Add<CharacterShopController, CharacterShopItem, StatView, MetaUpgradeElement>();
+  Add<WinScreen, SessionUpgradeView, SessionUpgradeRewardButton, SessionFinishScreen>();
+  Add<LoseScreen, GameOverScreen, PendingRewardLabel>();
+  Add<NoMoney::NoMoneyPopup, NoMoney::NoMoneyItemPopup, ReplaceToolPopup, ToolController>();
+}
+
+void RegisterHud() {
+  using namespace Representation::UI::HUD;
+  using namespace BulletsPanelHUD;
+  using namespace HealthPanelHUD;
+  using namespace PanelController;
+  using namespace ToolsPanelHud;
+  using namespace TopPanelHUD;
+
+  Add<Input::AssaultInputPanel, Input::AssaultPcInput, Input::PlayerInputBinder>();
+  Add<HUDController, HUDContainer, HUDElement>();
+  Add<CharacterPanelController, CharacterPanel, PanelElement>();
+  Add<CoinCounter, GemCounter, Settings::SettingsToggle, Settings::SoundToggle>();
+  Add<HealthUI, ArmorUI, HeartsUI, HealthBarCanvas, HealthBarIndicator, HitIndicator>();
+  Add<WeaponsPanel, WeaponUI, ReloadTime, ToolPanel, ToolUI, ToolHint, StatusPanel, StatusUI>();
+  Add<EnemyIndicationPanel, EnemyIndicationHUD::EnemyArrow>();
+  Add<TargetLockPanel::TargetLockCanvas, TargetLockPanel::TargetLockFrame>();
+  Add<LevelsPanel::LevelsPanelController, LevelsPanel::LevelElement, ShopProposalButtons>();
+}
+
 }  // namespace
 
 void RegisterComponents() {
-  using Engine::ComponentRegistry::Add;
-  using namespace Utils::EngineUtils::Components;
-
-  Add<Runtime::Entry::GameEntry, Utils::LightweightDI::InjectComponent, TextDebug>();
-  Add<ActivationCallbackComponent, ClearTrailOnDisable, KeepAcrossScenes>();
-  Add<AmbientLight, DayNightCycle, DictionaryInspectorComponent>();
-
-  using namespace GameModel::Services;
-  Add<GameModel::Actors::Actor, Runtime::SoundCue, Runtime::VisualCue>();
-  using namespace Representation::Gameplay::RouteRegistration;
-  Add<RouteComponent, RoutePointComponent>();
-  Add<SoundEffects::AudioPlayer, SoundEffects::ButtonSound, SoundEffects::DestroyAfterDelay,
-      Runtime::Audio::RandomSound>();
-  Add<Services::Advertisement::MediationAds, Analytics::AttributionAnalytics,
-      Representation::UI::Common::LoadingScreen>();
-  RegisterRules();
-  RegisterPopups();
-  RegisterWorldViews();
-  RegisterMenus();
-  RegisterHud();
+  RegisterUtilities();
+  RegisterServices();
+  RegisterLevelParts();
   RegisterTutorial();
+  RegisterActorViews();
+  RegisterCameras();
+  RegisterWidgets();
+  RegisterShopPages();
+  RegisterScreens();
+  RegisterHud();
 }
 
 }  // namespace Entry

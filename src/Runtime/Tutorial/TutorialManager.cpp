@@ -9,9 +9,13 @@
 #include "Engine/Scene/Scene.h"
 #include "Runtime/Tutorial/TutorialTarget.h"
 
+namespace Runtime::Tutorial {
+
 using namespace Engine;
 
-namespace Runtime::Tutorial {
+void TutorialManager::Describe(MemberTable& members) {
+  members.Inject("mainCanvasRect", mainCanvasRect);
+}
 
 void TutorialManager::RegisterTarget(TutorialTarget& target) {
   tutorialTargets.Set(target.TargetId, target);
@@ -55,10 +59,6 @@ void TutorialManager::CheckTapZone() {
     Log::Info("Tap outside the tutorial zone!");
     TapOutsideZone.Raise();
   }
-}
-
-void TutorialManager::Describe(MemberTable& members) {
-  members.Inject("mainCanvasRect", mainCanvasRect);
 }
 
 }  // namespace Runtime::Tutorial

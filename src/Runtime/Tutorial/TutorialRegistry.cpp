@@ -7,9 +7,14 @@
 #include "Runtime/Tutorial/TutorialManager.h"
 #include "Runtime/Tutorial/TutorialSequence.h"
 
+namespace Runtime::Tutorial {
+
 using namespace Engine;
 
-namespace Runtime::Tutorial {
+void TutorialRegistry::Describe(MemberTable& members) {
+  members.Field("tutorialSequence", tutorialSequence);
+  members.Inject("tutorialManager", tutorialManager);
+}
 
 void TutorialRegistry::OnWake() {
   if (tutorialManager) tutorialManager->LevelTutorial = tutorialSequence;
@@ -19,9 +24,11 @@ void TutorialRegistry::OnDestroy() {
   if (tutorialManager) tutorialManager->LevelTutorial = nullptr;
 }
 
-void TutorialRegistry::Describe(MemberTable& members) {
-  members.Field("tutorialSequence", tutorialSequence);
+void TutorialStarter::Describe(MemberTable& members) {
   members.Inject("tutorialManager", tutorialManager);
+  members.Inject("player", player);
+  members.Inject("navigation", navigation);
+  members.Inject("globalEvents", globalEvents);
 }
 
 void TutorialStarter::OnWake() {
@@ -40,13 +47,6 @@ void TutorialStarter::OnFrame() {
   } else if (!due->CurrentStep) {
     due->StartStep();
   }
-}
-
-void TutorialStarter::Describe(MemberTable& members) {
-  members.Inject("tutorialManager", tutorialManager);
-  members.Inject("player", player);
-  members.Inject("navigation", navigation);
-  members.Inject("globalEvents", globalEvents);
 }
 
 }  // namespace Runtime::Tutorial

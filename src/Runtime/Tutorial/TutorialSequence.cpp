@@ -2,9 +2,9 @@
 
 #include "Engine/Scene/Scene.h"
 
-using namespace Engine;
-
 namespace Runtime::Tutorial {
+
+using namespace Engine;
 
 void TutorialStep::OnDestroy() {
   StopStep();

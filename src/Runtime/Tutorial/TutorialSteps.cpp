@@ -9,10 +9,16 @@
 #include "Runtime/Tutorial/TutorialTarget.h"
 #include "Runtime/Tutorial/TutorialUI.h"
 
+namespace Runtime::Tutorial {
+
 using namespace Engine;
 using GameModel::InputModel;
 
-namespace Runtime::Tutorial {
+void WaitingStep::Describe(MemberTable& members) {
+  members.Field("patience", patience);
+  members.Inject("tutorialUI", tutorialUI);
+  members.Inject("level", level);
+}
 
 void WaitingStep::StartStep() {
   StopStep();
@@ -43,10 +49,11 @@ void WaitingStep::OnFrame() {
   if (running && (Time::UnscaledNow() >= deadline || IsOver())) Finish();
 }
 
-void WaitingStep::Describe(MemberTable& members) {
-  members.Field("patience", patience);
-  members.Inject("tutorialUI", tutorialUI);
-  members.Inject("level", level);
+void TapTutorialTarget::Describe(MemberTable& members) {
+  WaitingStep::Describe(members);
+  members.Field("StepText", StepText);
+  members.Field("TutorialTargetId", TutorialTargetId);
+  members.Inject("tutorialManager", tutorialManager);
 }
 
 void TapTutorialTarget::Begin() {
@@ -62,13 +69,6 @@ bool TapTutorialTarget::IsOver() {
   return !target || !target->CanBeTapped();
 }
 
-void TapTutorialTarget::Describe(MemberTable& members) {
-  WaitingStep::Describe(members);
-  members.Field("StepText", StepText);
-  members.Field("TutorialTargetId", TutorialTargetId);
-  members.Inject("tutorialManager", tutorialManager);
-}
-
 void WaitForFinishInput::Begin() {
   tutorialUI->SetTapZone(Vec2(0), Vec2(0));
   startFrame = Time::FrameCount();
@@ -81,6 +81,13 @@ bool WaitForFinishInput::IsOver() {
   const auto player = level->Player();
   return !player || (IsZero(player->Input->Input2D(InputModel::Movement2D).Value()) &&
                      !player->Input->Trigger(InputModel::AttackTrigger).Value());
+}
+
+void WaitForWalk::Describe(MemberTable& members) {
+  WaitingStep::Describe(members);
+  members.Field("StepText", StepText);
+  members.Field("distance", distance);
+  members.Field("illustration", illustration);
 }
 
 void WaitForWalk::Begin() {
@@ -99,13 +106,6 @@ void WaitForWalk::CleanUp() {
 Vec3 WaitForWalk::PlayerPosition() const {
   const auto player = level->Player();
   return player ? player->GetTransform().Position() : start;
-}
-
-void WaitForWalk::Describe(MemberTable& members) {
-  WaitingStep::Describe(members);
-  members.Field("StepText", StepText);
-  members.Field("distance", distance);
-  members.Field("illustration", illustration);
 }
 
 }  // namespace Runtime::Tutorial

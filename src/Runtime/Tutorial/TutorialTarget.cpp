@@ -5,13 +5,22 @@
 #include "Engine/Scene/Scene.h"
 #include "Runtime/Tutorial/TutorialManager.h"
 
+namespace Runtime::Tutorial {
+
 using namespace Engine;
 
-namespace Runtime::Tutorial {
+void TutorialTarget::Describe(MemberTable& members) {
+  members.Field("TargetId", TargetId);
+  members.Field("TapZone", TapZone);
+  members.Inject("tutorialManager", tutorialManager);
+  members.Inject("mainCanvasRect", mainCanvasRect);
+  members.Inject("mainCamera", mainCamera);
+}
 
 Vec2 TutorialTarget::GetCanvasPosition() const {
   if (const auto* rect = Object().GetComponent<RectTransform>()) return rect->CanvasPosition();
-  return mainCanvasRect->ViewportToLocal(mainCamera->WorldToViewportPoint(GetTransform().Position()));
+  return mainCanvasRect->ViewportToLocal(
+      mainCamera->WorldToViewportPoint(GetTransform().Position()));
 }
 
 bool TutorialTarget::CanBeTapped() const {
@@ -29,14 +38,6 @@ void TutorialTarget::OnWake() {
 
 void TutorialTarget::OnDestroy() {
   if (tutorialManager) tutorialManager->RemoveTarget(*this);
-}
-
-void TutorialTarget::Describe(MemberTable& members) {
-  members.Field("TargetId", TargetId);
-  members.Field("TapZone", TapZone);
-  members.Inject("tutorialManager", tutorialManager);
-  members.Inject("mainCanvasRect", mainCanvasRect);
-  members.Inject("mainCamera", mainCamera);
 }
 
 }  // namespace Runtime::Tutorial

@@ -13,16 +13,18 @@ using namespace Engine;
 
 namespace Runtime::Tutorial {
 
-void PointerAnimation::OnFrame() {
-  GetTransform().SetLocalScale(Vec3(curve.Evaluate(Time::Now() * timeScale)));
-}
-
 void PointerAnimation::Describe(MemberTable& members) {
   members.Field("curve", curve);
   members.Field("timeScale", timeScale);
 }
 
+void PointerAnimation::OnFrame() {
+  GetTransform().SetLocalScale(Vec3(curve.Evaluate(Time::Now() * timeScale)));
+}
+
 }  // namespace Runtime::Tutorial
+
+void TutorialPopup::Describe(MemberTable& members) { members.Field("textField", textField); }
 
 void TutorialPopup::ShowPopup(std::string_view text) {
   Object().SetActive(true);
@@ -36,7 +38,16 @@ void TutorialPopup::KeepClearOf(Vec2 canvasPosition) {
   height = canvasPosition.y > 0 ? -std::abs(height) : std::abs(height);
 }
 
-void TutorialPopup::Describe(MemberTable& members) { members.Field("textField", textField); }
+void TutorialUI::Describe(MemberTable& members) {
+  members.Field("pointer", pointer);
+  members.Field("topBlocker", topBlocker);
+  members.Field("bottomBlocker", bottomBlocker);
+  members.Field("leftBlocker", leftBlocker);
+  members.Field("rightBlocker", rightBlocker);
+  members.Field("shade", shade);
+  members.Field("popup", popup);
+  members.Inject("mainCanvas", mainCanvas);
+}
 
 void TutorialUI::OnWake() {
   ClearTapZone();
@@ -45,7 +56,8 @@ void TutorialUI::OnWake() {
 
 void TutorialUI::OnFrame() {
   constexpr float FadeSeconds = 0.25F;
-  shade->Alpha = tutorialTarget ? MoveTowards(shade->Alpha, 1, Time::UnscaledDelta() / FadeSeconds) : 0;
+  shade->Alpha =
+      tutorialTarget ? MoveTowards(shade->Alpha, 1, Time::UnscaledDelta() / FadeSeconds) : 0;
   if (tutorialTarget) SetTapZone(tutorialTarget->GetCanvasPosition(), tutorialTarget->TapZone);
 }
 
@@ -78,15 +90,4 @@ void TutorialUI::ClearTapZone() {
   for (const auto& part : {topBlocker, bottomBlocker, leftBlocker, rightBlocker, pointer}) {
     if (part) part->Object().SetActive(false);
   }
-}
-
-void TutorialUI::Describe(MemberTable& members) {
-  members.Field("pointer", pointer);
-  members.Field("topBlocker", topBlocker);
-  members.Field("bottomBlocker", bottomBlocker);
-  members.Field("leftBlocker", leftBlocker);
-  members.Field("rightBlocker", rightBlocker);
-  members.Field("shade", shade);
-  members.Field("popup", popup);
-  members.Inject("mainCanvas", mainCanvas);
 }

@@ -6,6 +6,7 @@
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Services/Reports.h"
 #include "Play/Menus/MenuTest.h"
+#include "Runtime/GameCommands/GlobalCommands.h"
 
 namespace {
 
@@ -72,6 +73,36 @@ TEST_F(ButtonsTest, TheSoundIsMutedFromTheSettingsWhichCloseWhenARunStarts) {
   driver->Tap("SettingsButton");
   driver->Tap("SoundButton");
   EXPECT_EQ(volume.Value(), 0);
+
+  Launch();
+  EXPECT_LE(Engine::GetSystem<Engine::AudioSystem>().Volume(), -80);
+}
+
+TEST_F(ButtonsTest, APlainContinueReloadsUnpaidAndARestartBeginsTheRunAgain) {
+  WriteAsset("templates/LoseScreen.yaml", R"(
+template: PopupFrame
+LoseScreen: {locker: Locker}
+children:
+  - {name: GoOn, template: Button, InjectComponent: {}, ContinuePopupButton: {}}
+  - {name: Anew, template: Button, InjectComponent: {}, RestartButton: {}, RectTransform: {position: [0, -400]}}
+)");
+  UseLevels({TestLevels::LoneGuard});
+  StartRun();
+  const int hearts = Session().Hearts;
+  const auto loseAndTap = [&](std::string_view button) {
+    driver->Debug("Coins", "7");
+    Service<Runtime::GameCommands::GlobalCommands>().LoseLevel->Execute();
+    driver->Until("LoseScreen", 2);
+    TapFor(button, "none");
+  };
+
+  loseAndTap("GoOn");
+  EXPECT_EQ(Session().Hearts, hearts - 1);
+  EXPECT_EQ(SessionAmount("Coin"), 7);
+
+  loseAndTap("Anew");
+  EXPECT_EQ(Session().Hearts, hearts);
+  EXPECT_EQ(SessionAmount("Coin"), 0);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Audio/AudioSource.h"
 #include "Engine/Canvas/Button.h"
 #include "Engine/Canvas/Image.h"
 #include "Engine/Core/Time.h"
+#include "GameModel/Services/SoundEffects/AudioPlayer.h"
 #include "Play/Menus/MenuTest.h"
 #include "Runtime/GameCommands/GlobalCommands.h"
 #include "Runtime/GameUtilities/Functions/UpgradeUtils.h"
@@ -157,6 +159,7 @@ TEST_F(LevelEndScreensTest, AFinishedSessionPaysAGemForTenCoinsOnceAndOpensTheNe
   EXPECT_EQ(Gems(), 12);
 
   TapFor("Missions/Desert", "MainScreen");
+  EXPECT_EQ(TextOf("Missions/Mission") + " " + TextOf("StageName"), "MISSION 2 Desert");
   EXPECT_EQ(CurrentLevelId(), "Desert01");
   EXPECT_EQ(TextOf("StageName"), "Desert");
 
@@ -184,15 +187,20 @@ TEST_F(LevelEndScreensTest, ARetryPaysTheLevelsRewardsOnlyForAWholeAdvertisement
   EXPECT_EQ(Session().CurrentLevel, 1);
 }
 
-TEST_F(LevelEndScreensTest, TwoTapsReviveOnce) {
+TEST_F(LevelEndScreensTest, TwoTapsReviveOnceAndTheMusicOfTheLevelReturns) {
   StartTwoLevels();
+  const auto& music =
+      Service<Runtime::AudioPlayer>().Object().RequireComponent<Engine::AudioSource>();
+  const Engine::AudioClip combat = music.Clip();
   Lose();
+  EXPECT_NE(music.Clip(), combat);
   int revivals = 0;
   const auto counting = PlayerActor().OnEffect.Subscribe(
       [&](std::string_view id) { revivals += id == "Revive" ? 1 : 0; });
   TapTwice("ReviveButton");
   driver->Until("none", 6);
   EXPECT_EQ(revivals, 1);
+  EXPECT_EQ(music.Clip(), combat);
 }
 
 TEST_F(LevelEndScreensTest, GameOverLeadsStraightToTheSquad) {

@@ -220,8 +220,8 @@ TEST_F(ShopScreensTest, AFifthToolReplacesTheChosenOneOrIsLeftOnTheShelf) {
   EXPECT_LT(SessionAmount("Coin"), 500);
   for (const char* tool : {"MedKit", "FragGrenade", "Drone", "StealthBox", "Disguise"}) {
     EXPECT_EQ(SessionAmount(tool) > 0, tool != givenUp) << tool;
+    EXPECT_EQ(Hands().Tools.Contains(tool), tool != givenUp) << tool;
   }
-  EXPECT_TRUE(Hands().Tools.Contains("Disguise"));
 }
 
 TEST_F(ShopScreensTest, NoToolIsGivenUpForASaleThatFallsThrough) {
@@ -249,10 +249,16 @@ ItemsShopDisplay: {selectedId: Magnum}
 children:
   - name: Preview
     template: ItemPreview
-    ShopPreviewItem: {itemNameLabel: ItemName}
+    ShopPreviewItem: {itemNameLebel: ItemName}
     overrides: {BuyButton: {InventoryTransactionButton: {}}}
   - {template: WeaponEntry, with: {id: Magnum}, ShopEntryItem: {noLock: true}}
   - {template: WeaponEntry, with: {id: Shotgun}, RectTransform: {position: [300, 0]}}
+  - template: ShopEntry
+    name: Sheriff
+    with: {id: Sheriff}
+    RectTransform: {position: [-300, 0]}
+    ToolShopIcon: {image: Icon}
+    overrides: {Owned: {CharacterSelector: {toggleIcon: .}}}
 )");
   LaunchWithGems(100);
   TapFor("ArmoryButton", "WeaponsScreen");
@@ -262,6 +268,7 @@ children:
   EXPECT_EQ(TextOf("ItemName"), "Magnum");
   EXPECT_FALSE(framed("Magnum"));
   EXPECT_TRUE(Shown("Magnum/Owned"));
+  EXPECT_FALSE(Shown("Sheriff/Owned"));
 
   // A gap in the descriptions is no reason not to sell.
   Data().Configs.ShopDescriptions.Remove("Shotgun");

@@ -1,5 +1,6 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Physics/CharacterController.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Drawables/LineRenderer.h"
 #include "Engine/Rendering/Drawables/MeshRenderer.h"
 #include "Runtime/Behaviours/Body/Aiming.h"
@@ -134,6 +135,28 @@ TEST_F(CharacterViewTest, TheAttackCircleLiesFlatAtTheWeaponsRange) {
   }
 }
 
+TEST_F(CharacterViewTest, AFollowerTakesItsTargetsPoseAndABillboardTheCamerasTurn) {
+  Spawn(R"(
+children:
+  - {name: Lead, at: [1, 2, 3]}
+  - {name: Follower, TransformFollow: {target: Lead}}
+  - {name: Billboard, InjectComponent: {}, FaceCameraComponent: {}}
+)");
+  const auto poseOf = [](std::string_view name) -> Transform& {
+    return Object(name).GetTransform();
+  };
+  poseOf("Lead").SetRotation(AngleAxis(90, Axis::Up));
+  camera->GetTransform().SetRotation(AngleAxis(90, Axis::Right));
+  RunFrames(1);
+  EXPECT_THAT(poseOf("Follower").Forward(), IsNear(Axis::Right, 0.001F));
+  EXPECT_THAT(poseOf("Billboard").Forward(), IsNear(-Axis::Up, 0.001F));
+  EXPECT_THAT(poseOf("Billboard").Up(), IsNear(Axis::Forward, 0.001F));
+
+  Object("Lead").Destroy();
+  RunFrames(2);
+  EXPECT_THAT(poseOf("Follower").Position(), IsNear(Vec3(1, 2, 3), 0.001F));
+}
+
 using ShippedCharactersTest = GameplayTest;
 
 TEST_F(ShippedCharactersTest, EachShowsItsSkinAndShootsLevelFromClearOfItself) {
@@ -180,6 +203,18 @@ TEST_F(ShippedCharactersTest, BarriersAreToldApartAndGoWithTheirBearerOrInABurst
   barrier.ApplyEffect("Revive");
   barrier.Object().SetActive(true);
   EXPECT_TRUE(barrier.Object().GetComponentInChildren<MeshRenderer>()->Enabled());
+}
+
+TEST_F(ShippedCharactersTest, ATurretLeavesAWreckThatNoLongerStopsAnything) {
+  LoadArena();
+  Actor& turret = SpawnActor("Turret", {});
+  Hit(turret, 1);
+  EXPECT_FALSE(Object("Turret/Wreck").ActiveInHierarchy());
+
+  Hit(turret, 1e6F);
+  EXPECT_TRUE(Object("Turret/Wreck").ActiveInHierarchy());
+  EXPECT_FALSE(Get<MeshRenderer>("Turret/Head").Enabled());
+  EXPECT_FALSE(Get<Collider>("Turret").Enabled());
 }
 
 }  // namespace

@@ -9,7 +9,10 @@
 #include "Entry/ComponentList.h"
 #include "Representation/Gameplay/FOV/Cones/ConeMeshGenerator.h"
 #include "Representation/Gameplay/FOV/Cones/OptimizedFov.h"
+#include "Runtime/Behaviours/AIStates/EnemyAI.h"
+#include "Runtime/Perception/PerceptionUtils.h"
 #include "Support/EngineTest.h"
+#include "Support/GameplayTest.h"
 #include "Utils/LightweightDI/DI.h"
 
 using namespace Engine;
@@ -18,7 +21,33 @@ using Utils::LightweightDI::DI;
 
 namespace {
 
-class VisionConeTest : public EngineTest {
+/// Reads the mesh of the object named "Cone".
+template <class Fixture>
+class WithCone : public Fixture {
+ protected:
+  static SceneObject& Cone() { return Fixture::Object("Cone"); }
+  static const Geometry& Ring() {
+    return Cone().GetComponentInChildren<MeshFilter>()->SharedMesh->Shape();
+  }
+  static std::span<const Vertex> Outline() {
+    return std::span(Ring().Vertices).subspan(Ring().Vertices.size() / 2);
+  }
+
+  /// Whether the cone is painted over a point of the world.
+  static bool Covers(Vec3 point) {
+    const Vec3 local = Cone().GetTransform().InverseTransformPoint(point);
+    const auto leftOf = [&](Vec3 from, Vec3 to) {
+      return glm::cross(to - from, local - from).y <= 0;
+    };
+    const auto outline = Outline();
+    return std::ranges::adjacent_find(outline, [&](const Vertex& left, const Vertex& right) {
+             return !leftOf({}, left.Position) && !leftOf(left.Position, right.Position) &&
+                    !leftOf(right.Position, {});
+           }) != outline.end();
+  }
+};
+
+class VisionConeTest : public WithCone<EngineTest> {
  protected:
   VisionConeTest() {
     Entry::RegisterComponents();
@@ -36,24 +65,6 @@ class VisionConeTest : public EngineTest {
     Spawn(fmt::format(
         "{{name: Wall, layer: Map, at: [{}, 0, {}], BoxCollider: {{size: [{}, 2, {}]}}}}", at.x,
         at.y, size.x, size.y));
-  }
-
-  static const Geometry& Ring() { return Get<MeshFilter>("Cone").SharedMesh->Shape(); }
-  static std::span<const Vertex> Outline() {
-    return std::span(Ring().Vertices).subspan(Ring().Vertices.size() / 2);
-  }
-
-  /// Whether the cone is painted over a point of the world.
-  static bool Covers(Vec3 point) {
-    const Vec3 local = Object("Cone").GetTransform().InverseTransformPoint(point);
-    const auto leftOf = [&](Vec3 from, Vec3 to) {
-      return glm::cross(to - from, local - from).y <= 0;
-    };
-    const auto outline = Outline();
-    return std::ranges::adjacent_find(outline, [&](const Vertex& left, const Vertex& right) {
-             return !leftOf({}, left.Position) && !leftOf(left.Position, right.Position) &&
-                    !leftOf(right.Position, {});
-           }) != outline.end();
   }
 };
 
@@ -141,6 +152,41 @@ TEST_F(VisionConeTest, TheFixedFanStopsAtWallsButNotInsideItsInnerRadius) {
   EXPECT_EQ(Outline().size(), 3U);
   ConeMeshGeneratorJob::CreateConeOfViewMesh(filter, {}, 1, 4, {});
   EXPECT_TRUE(Ring().Vertices.empty());
+}
+
+using ShippedConeTest = WithCone<GameplayTest>;
+
+TEST_F(ShippedConeTest, AGuardSeesWhereHisConeIsPaintedAndNowhereElse) {
+  LoadArena(
+      "- {template: TestWall, at: [1.5, 0, 2.5], scale: [2, 1, 1]}\n"
+      "- {template: Crate, name: Crate 1, at: [-1, 0.55, 2]}");
+  const Actor& guard = SpawnActor("PistolGunner", {});
+  RunFrames(1);
+  auto& cone = Cone().RequireComponent<OptimizedFov>();
+  cone.Draw();
+  const Transform& eye = *guard.Representation;
+  const auto profile = guard.GetEffect<Runtime::Behaviours::EnemyAI>()->CustomAttributes;
+  const float reach = GameModel::Attributes::AI_VisionDistance(profile)->Value();
+  const float angle = GameModel::Attributes::AI_VisionAngle(profile)->Value();
+
+  struct Case {
+    const char* where;
+    float heading, distance;
+    bool seen;
+  };
+  for (const Case c : {Case{"just in reach", -5, reach - 0.3F, true},
+                       {"just out of reach", -5, reach + 0.3F, false},
+                       {"just inside the edge", -angle / 2 + 2, 5, true},
+                       {"just outside the edge", -angle / 2 - 2, 5, false},
+                       {"before the wall", 22, 1.5F, true},
+                       {"behind the wall", 22, 5, false},
+                       {"behind the crate", -25, 5, true}}) {
+    SCOPED_TRACE(c.where);
+    const Vec3 way = AngleAxis(c.heading, Axis::Up) * eye.Forward();
+    const Vec3 point = eye.Position() + way * c.distance;
+    EXPECT_EQ(Covers(point), c.seen);
+    EXPECT_EQ(Runtime::PerceptionUtils::CanSeePoint(eye, point, reach, angle), c.seen);
+  }
 }
 
 }  // namespace

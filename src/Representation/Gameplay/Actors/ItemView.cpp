@@ -1,7 +1,5 @@
 #include "Representation/Gameplay/Actors/ItemView.h"
 
-#include <fmt/core.h>
-
 #include "Engine/Canvas/Image.h"
 #include "Engine/Canvas/Slider.h"
 #include "Engine/Canvas/TextLabel.h"
@@ -9,6 +7,7 @@
 #include "GameModel/Actors/Actor.h"
 #include "GameModel/Services/Localization/Localization.h"
 #include "Representation/Gameplay/FOV/CircleRenderer.h"
+#include "Representation/ShowNumber.h"
 #include "Runtime/Behaviours/Shop/ShopItemZone.h"
 #include "Runtime/GameUtilities/Functions/TransactionUtils.h"
 
@@ -48,8 +47,7 @@ void ItemView::ShowOffer(const std::string& transactionId) {
     weapon->SetSprite(picture);
     name->SetText(localization->GetTranslation(item));
   }
-  price->SetText(
-      fmt::format(fmt::runtime(priceFormat), transactionUtils->CoinPrice(transactionId)));
+  ShowNumber(*price, transactionUtils->CoinPrice(transactionId), priceFormat);
 }
 
 }  // namespace Representation::Gameplay

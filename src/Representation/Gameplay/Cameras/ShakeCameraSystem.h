@@ -68,6 +68,7 @@ class ShakeCameraComponent final : public Engine::Component {
   Engine::Subscription listening;
 };
 
+/// A source of shakes, such as an explosion.
 class ShakeEmitVolume final : public Engine::Component {
  public:
   ShakeCameraSystem::ShakeData ShakeData;

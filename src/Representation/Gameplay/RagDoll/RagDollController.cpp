@@ -22,8 +22,8 @@ void RagDollController::OnLink() {
   colliders = bodies.front().body->Object().GetComponentsInChildren<Collider>();
   skinnedMeshRenderers = Object().GetComponentsInChildren<SkinnedMeshRenderer>();
   animator = Object().GetComponentInChildren<Animator>();
-  if (auto* container = Object().GetComponentInChildren<WeaponContainer>())
-    gun = container->Object();
+  auto* container = Object().GetComponentInChildren<WeaponContainer>();
+  if (container) gun = container->Object();
 }
 
 bool RagDollController::IsDead() const { return actor->IsDead(); }

@@ -51,8 +51,8 @@ void ActorTransparency::OnFrame() {
   if (!actor->Attributes) return;
   const auto visibility = GameModel::Attributes::ActorInfo_Visibility(actor->Attributes);
   const float share = visibility->Value() / std::max(visibility->MaxValue(), LeastMaximum);
-  for (const auto& component : transparencyComponents)
-    component->Alpha = std::max(share, LeastAlpha);
+  const float alpha = std::max(share, LeastAlpha);
+  for (const auto& component : transparencyComponents) component->Alpha = alpha;
 }
 
 }  // namespace Representation::Gameplay::Transparency

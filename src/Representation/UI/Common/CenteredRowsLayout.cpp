@@ -19,9 +19,11 @@ void CenteredRowsLayout::Describe(MemberTable& members) {
 }
 
 void CenteredRowsLayout::Arrange(std::span<RectTransform*> children) {
+  if (!children.empty()) Apply(children, AdjustedRowCapacity(static_cast<int>(children.size())));
+}
+
+void CenteredRowsLayout::Apply(std::span<RectTransform*> children, int capacity) const {
   const int count = static_cast<int>(children.size());
-  if (count == 0) return;
-  const int capacity = AdjustedRowCapacity(count);
   int length = reverse && count % capacity != 0 ? count % capacity : capacity;
   for (int first = 0, row = 0; first < count; first += length, length = capacity, ++row) {
     PlaceRow(children.subspan(first, std::min(length, count - first)), row);

@@ -14,6 +14,7 @@ class CenteredRowsLayout final : public Engine::LayoutGroup {
 
  private:
   void Arrange(std::span<Engine::RectTransform*> children) override;
+  void Apply(std::span<Engine::RectTransform*> children, int capacity) const;
   int AdjustedRowCapacity(int count) const;
   void PlaceRow(std::span<Engine::RectTransform*> row, int rowIndex) const;
 

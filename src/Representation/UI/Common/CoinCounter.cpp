@@ -3,8 +3,16 @@
 #include "Engine/Canvas/TextLabel.h"
 #include "Engine/Scene/Scene.h"
 #include "GameModel/PlayerData/Player.h"
+#include "Representation/ShowNumber.h"
 
 namespace Representation::UI::Common {
+
+void CoinCounter::Describe(Engine::MemberTable& members) {
+  members.Field("text", text);
+  members.Field("deltaText", deltaText);
+  members.Field("format", format);
+  members.Inject("player", player);
+}
 
 GameModel::PlayerData::Inventory::Item CoinCounter::Coins() const { return player->Coins(); }
 
@@ -26,15 +34,8 @@ void CoinCounter::FollowCoins() {
 }
 
 void CoinCounter::UpdateCounter(const Utils::ReactiveProperty::Delta<int>& change) {
-  HUD::ShowNumber(*text, change.Next, format);
-  if (deltaText) HUD::ShowNumber(*deltaText, change.Next - change.Prev);
-}
-
-void CoinCounter::Describe(Engine::MemberTable& members) {
-  members.Field("text", text);
-  members.Field("deltaText", deltaText);
-  members.Field("format", format);
-  members.Inject("player", player);
+  ShowNumber(*text, change.Next, format);
+  if (deltaText) ShowNumber(*deltaText, change.Next - change.Prev);
 }
 
 }  // namespace Representation::UI::Common

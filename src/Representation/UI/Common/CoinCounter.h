@@ -5,8 +5,12 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/Component.h"
 #include "GameModel/PlayerData/Inventory.h"
-#include "Representation/UI/HUD/HudUtils.h"
+#include "Representation/UI/Services.h"
 #include "Utils/ReactiveProperty/ReactiveUtils.h"
+
+namespace Engine {
+class TextLabel;
+}
 
 namespace Representation::UI::Common {
 
@@ -29,7 +33,7 @@ class CoinCounter final : public Engine::Component {
   Engine::Ref<Engine::TextLabel> text;
   Engine::Ref<Engine::TextLabel> deltaText;
   std::string format = "{0} <sprite index=0>";
-  Engine::Injected<Runtime::Player> player;
+  Engine::Injected<Player> player;
   Engine::Subscription amountChanged;
   Engine::Subscription inventoryCleared;
 };

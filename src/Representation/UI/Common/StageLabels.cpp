@@ -6,15 +6,23 @@
 #include "Engine/Canvas/TextLabel.h"
 #include "Engine/Scene/Scene.h"
 #include "GameModel/PlayerData/Player.h"
-
-using namespace Engine;
+#include "Representation/ShowNumber.h"
 
 namespace Representation::UI::Common {
 
-void LevelLabel::OnFrame() { HUD::ShowNumber(*text, player->Session.CurrentLevel, "Level {0}"); }
+using namespace Engine;
 
 void LevelLabel::Describe(MemberTable& members) {
   members.Field("text", text);
+  members.Inject("player", player);
+}
+
+void LevelLabel::OnFrame() { ShowNumber(*text, player->Session.CurrentLevel, "Level {0}"); }
+
+void StageController::Describe(MemberTable& members) {
+  members.Field("stages", stages);
+  members.Field("label", label);
+  members.Field("labelLevelName", labelLevelName);
   members.Inject("player", player);
 }
 
@@ -24,15 +32,8 @@ void StageController::SetState() {
   if (stage < 1 || stage > std::ssize(stages)) {
     ThrowMissing("picture of stage", std::to_string(stage));
   }
-  HUD::ShowNumber(*label, stage, "MISSION {0}");
+  ShowNumber(*label, stage, "MISSION {0}");
   labelLevelName->SetText(stage == 1 ? "Jungle" : stage == 2 ? "Desert" : "Base");
-}
-
-void StageController::Describe(MemberTable& members) {
-  members.Field("stages", stages);
-  members.Field("label", label);
-  members.Field("labelLevelName", labelLevelName);
-  members.Inject("player", player);
 }
 
 }  // namespace Representation::UI::Common

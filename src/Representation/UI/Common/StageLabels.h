@@ -3,7 +3,11 @@
 #include <vector>
 
 #include "Engine/Scene/Component.h"
-#include "Representation/UI/HUD/HudUtils.h"
+#include "Representation/UI/Services.h"
+
+namespace Engine {
+class TextLabel;
+}
 
 namespace Representation::UI::Common {
 
@@ -16,7 +20,7 @@ class LevelLabel final : public Engine::Component {
   void OnFrame() override;
 
   Engine::Ref<Engine::TextLabel> text;
-  Engine::Injected<Runtime::Player> player;
+  Engine::Injected<Player> player;
 };
 
 /// Shows the picture, the number and the name of the current stage.
@@ -35,7 +39,7 @@ class StageController final : public Engine::Component {
   std::vector<Engine::Ref<Engine::SceneObject>> stages;
   Engine::Ref<Engine::TextLabel> label;
   Engine::Ref<Engine::TextLabel> labelLevelName;
-  Engine::Injected<Runtime::Player> player;
+  Engine::Injected<Player> player;
 };
 
 }  // namespace Representation::UI::Common

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include <vector>
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Ref.h"
 #include "Representation/UI/Services.h"
@@ -27,8 +28,18 @@ class Loadout;
 
 namespace Representation::UI::HUD {
 
-/// Writes a number into the "{0}" of a label's format, allocating nothing.
-void ShowNumber(Engine::TextLabel& label, int number, std::string_view format = "{0}");
+/// Gives the items one slot each, in order, and hides the slots that are left over. Items beyond
+/// the last slot are not shown.
+template <class Slot>
+void FillSlots(const std::vector<Engine::Ref<Slot>>& slots, auto&& items, auto fill) {
+  auto slot = slots.begin();
+  for (const auto& item : items) {
+    if (slot == slots.end()) return;
+    fill(**slot, item);
+    (*slot++)->Object().SetActive(true);
+  }
+  for (; slot != slots.end(); ++slot) (*slot)->Object().SetActive(false);
+}
 
 /// The actor of that id while it has a sheet to show; empty during the boot and between levels.
 Engine::Ref<GameModel::Actors::Actor> FindActor(const Runtime::Level& level, std::string_view id);

@@ -5,16 +5,25 @@
 #include "GameModel/Input/InputData.h"
 #include "Runtime/GameEvents/GlobalEvents.h"
 
+namespace Representation::UI::HUD {
+
 using namespace Engine;
 using GameModel::InputModel;
 
-namespace Representation::UI::HUD {
+void ShopProposalButtons::Describe(MemberTable& members) {
+  members.Field("canvasGroup", canvasGroup);
+  members.Field("minShowTime", minShowTime);
+  members.Inject("globalEvents", globalEvents);
+  members.Inject("playerInput", playerInput);
+}
 
 void ShopProposalButtons::OnWake() {
   subscriptions += globalEvents->LevelRefreshFinish.Subscribe([this] { Show(); });
   subscriptions += globalEvents->PlayerActivated.Subscribe([this] { Show(); });
-  subscriptions += playerInput->Trigger(InputModel::TapTrigger)
-                       .InputChanged.Subscribe([this](const auto&) { MovementDetected(); });
+  subscriptions +=
+      playerInput->Trigger(InputModel::TapTrigger).InputChanged.Subscribe([this](const auto&) {
+        MovementDetected();
+      });
 }
 
 void ShopProposalButtons::OnFrame() {
@@ -36,13 +45,6 @@ void ShopProposalButtons::SetShown(bool shown) {
   canvasGroup->Alpha = shown ? 1 : 0;
   canvasGroup->Interactable = shown;
   canvasGroup->BlocksRaycasts = shown;
-}
-
-void ShopProposalButtons::Describe(MemberTable& members) {
-  members.Field("canvasGroup", canvasGroup);
-  members.Field("minShowTime", minShowTime);
-  members.Inject("globalEvents", globalEvents);
-  members.Inject("playerInput", playerInput);
 }
 
 }  // namespace Representation::UI::HUD

@@ -28,7 +28,7 @@ class ShopProposalButtons final : public Engine::Component {
 
   Engine::Ref<Engine::CanvasGroup> canvasGroup;
   float minShowTime = 0.5F;
-  Engine::Injected<Runtime::GlobalEvents> globalEvents;
+  Engine::Injected<GlobalEvents> globalEvents;
   Engine::Injected<GameModel::InputData> playerInput;
   float showTime = 0;
   Engine::Subscriptions subscriptions;

@@ -4,11 +4,18 @@
 #include "Engine/Canvas/TextLabel.h"
 #include "Engine/Scene/Scene.h"
 #include "GameModel/Actors/Actor.h"
+#include "Representation/ShowNumber.h"
 #include "Runtime/Behaviours/Pickups/TimedBonuses.h"
+
+namespace Representation::UI::HUD {
 
 using namespace Engine;
 
-namespace Representation::UI::HUD {
+void StatusUI::Describe(MemberTable& members) {
+  members.Field("statusPanelAtlas", statusPanelAtlas);
+  members.Field("statusPanelImage", statusPanelImage);
+  members.Field("statusDuration", statusDuration);
+}
 
 void StatusUI::OnFrame() {
   if (!ObservedStatus) return;
@@ -18,10 +25,9 @@ void StatusUI::OnFrame() {
   statusPanelImage->SetSprite(sprite);
 }
 
-void StatusUI::Describe(MemberTable& members) {
-  members.Field("statusPanelAtlas", statusPanelAtlas);
-  members.Field("statusPanelImage", statusPanelImage);
-  members.Field("statusDuration", statusDuration);
+void StatusPanel::Describe(MemberTable& members) {
+  members.Field("actorID", actorID);
+  members.Inject("level", level);
 }
 
 void StatusPanel::OnLink() { statusElements = Object().GetComponentsInChildren<StatusUI>(); }
@@ -29,19 +35,14 @@ void StatusPanel::OnLink() { statusElements = Object().GetComponentsInChildren<S
 void StatusPanel::OnFrame() {
   const auto actor = FindActor(*level, actorID);
   if (!actor) return;
-  auto element = statusElements.begin();
+  statuses.clear();
   for (const auto& [id, effect] : actor->RunningEffects) {
-    auto* status = dynamic_cast<Runtime::Behaviours::StatusBonus*>(effect.get());
-    if (!status || element == statusElements.end()) continue;
-    (*element)->ObservedStatus = status;
-    (*element++)->Object().SetActive(true);
+    if (auto* status = dynamic_cast<Runtime::Behaviours::StatusBonus*>(effect.get())) {
+      statuses.emplace_back(status);
+    }
   }
-  for (; element != statusElements.end(); ++element) (*element)->Object().SetActive(false);
-}
-
-void StatusPanel::Describe(MemberTable& members) {
-  members.Field("actorID", actorID);
-  members.Inject("level", level);
+  FillSlots(statusElements, statuses,
+            [](StatusUI& element, const auto& status) { element.ObservedStatus = status; });
 }
 
 }  // namespace Representation::UI::HUD

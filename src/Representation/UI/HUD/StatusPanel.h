@@ -38,8 +38,10 @@ class StatusPanel final : public Engine::Component {
   void OnFrame() override;
 
   std::string actorID;
-  Engine::Injected<Runtime::Level> level;
+  Engine::Injected<Level> level;
   std::vector<Engine::Ref<StatusUI>> statusElements;
+  /// Kept between frames for its memory alone.
+  std::vector<Engine::Ref<Runtime::Behaviours::IStatus>> statuses;
 };
 
 }  // namespace Representation::UI::HUD

@@ -5,6 +5,8 @@
 #include "Engine/Canvas/Button.h"
 #include "Engine/Canvas/Image.h"
 #include "Engine/Scene/Scene.h"
+#include "GameModel/Attributes/AttributesExtensions.h"
+#include "GameModel/LevelData/Level.h"
 #include "GameModel/PlayerData/Player.h"
 #include "GameModel/UIModel/UINavigation.h"
 #include "Runtime/GameUtilities/Functions/Equipment.h"
@@ -33,6 +35,7 @@ void ReplaceToolPopup::Describe(MemberTable& members) {
   members.Field("toggleGroup", toggleGroup);
   members.Field("acceptButton", acceptButton);
   members.Inject("player", player);
+  members.Inject("level", level);
   members.Inject("navigation", navigation);
   members.Inject("transactionUtils", transactionUtils);
 }
@@ -45,12 +48,17 @@ bool ReplaceToolPopup::CanBuy() const {
   return ShopItemZone && transactionUtils->CanAffordTransaction(ShopItemZone->TransactionId());
 }
 
+void ReplaceToolPopup::GiveUp(const std::string& toolId) {
+  player->SessionInventory.RemoveItems(toolId);
+  // A tool that is merely used up keeps its slot for the level; this one has to make room.
+  GameModel::Attributes::Loadout_Tools(level->Player()->Attributes)->Values.Remove(toolId);
+}
+
 void ReplaceToolPopup::ChangeTool() {
   const Engine::Toggle* chosen = toggleGroup->FirstActiveToggle();
   if (!chosen || !panelAnimation.ActiveState) return;
   if (CanBuy()) {
-    player->SessionInventory.RemoveItems(
-        chosen->Object().RequireComponent<ToolController>().ToolId);
+    GiveUp(chosen->Object().RequireComponent<ToolController>().ToolId);
     ShopItemZone->ExecuteTransactionAndUpdateEquipment();
   }
   navigation->Back().Forget();

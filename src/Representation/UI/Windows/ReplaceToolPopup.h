@@ -53,10 +53,12 @@ class ReplaceToolPopup final : public Common::Popup, public Runtime::Behaviours:
   void OnWake() override;
   void OnDestroy() override { accepted.Clear(); }
   bool CanBuy() const;
+  void GiveUp(const std::string& toolId);
 
   Engine::Ref<Engine::ToggleGroup> toggleGroup;
   Engine::Ref<Engine::Button> acceptButton;
   Engine::Injected<Player> player;
+  Engine::Injected<Level> level;
   Engine::Injected<UINavigation> navigation;
   Engine::Injected<TransactionUtils> transactionUtils;
   Engine::Subscription accepted;

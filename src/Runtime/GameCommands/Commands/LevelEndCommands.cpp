@@ -16,14 +16,24 @@ namespace Runtime::GameCommands::Commands {
 using namespace Engine;
 using GameModel::Services::SoundEffects::MusicType;
 
-void WinLevel::Describe(MemberTable& members) {
+void LevelEndCommand::Describe(MemberTable& members) {
   members.Inject("player", player);
   members.Inject("navigation", navigation);
-  members.Inject("globalEvents", globalEvents);
   members.Inject("audioPlayer", audioPlayer);
   members.Inject("analyticsProvider", analyticsProvider);
   members.Inject("equipment", equipment);
   members.Inject("saveGame", saveGame);
+}
+
+void LevelEndCommand::Report(const std::string& levelPrefix,
+                             const std::string& weaponSuffix) const {
+  analyticsProvider->SendEvent(levelPrefix + player->Session.CurrentLevelId());
+  analyticsProvider->SendEvent("weapon_" + equipment->ActiveWeapon + weaponSuffix);
+}
+
+void WinLevel::Describe(MemberTable& members) {
+  LevelEndCommand::Describe(members);
+  members.Inject("globalEvents", globalEvents);
 }
 
 void WinLevel::Execute() {
@@ -37,17 +47,7 @@ void WinLevel::Execute() {
   saveGame->Execute();
 
   audioPlayer->PlayOneShot(MusicType::Win).Forget();
-  analyticsProvider->SendEvent("levelVictory_" + session.CurrentLevelId());
-  analyticsProvider->SendEvent("weapon_" + equipment->ActiveWeapon + "_Victory");
-}
-
-void LoseLevel::Describe(MemberTable& members) {
-  members.Inject("player", player);
-  members.Inject("navigation", navigation);
-  members.Inject("audioPlayer", audioPlayer);
-  members.Inject("analyticsProvider", analyticsProvider);
-  members.Inject("equipment", equipment);
-  members.Inject("saveGame", saveGame);
+  Report("levelVictory_", "_Victory");
 }
 
 void LoseLevel::Execute() {
@@ -58,9 +58,7 @@ void LoseLevel::Execute() {
 
   const bool gameOver = session.Hearts <= 0;
   navigation->OpenPopup(gameOver ? "GameOverScreen" : "LoseScreen").Forget();
-  analyticsProvider->SendEvent((gameOver ? "defeat_" : "levelLose_") + session.CurrentLevelId());
-  analyticsProvider->SendEvent("weapon_" + equipment->ActiveWeapon +
-                               (gameOver ? "_Defeat" : "_Loose"));
+  Report(gameOver ? "defeat_" : "levelLose_", gameOver ? "_Defeat" : "_Loose");
 }
 
 }  // namespace Runtime::GameCommands::Commands

@@ -15,6 +15,7 @@
 #include "Runtime/Behaviours/Weapons/Loadout.h"
 #include "Runtime/GameCommands/Commands/PlayerBuildCommands.h"
 #include "Runtime/GameEvents/GlobalEvents.h"
+#include "Runtime/GameUtilities/Functions/LevelRewards.h"
 #include "Runtime/GameUtilities/Functions/UpgradeUtils.h"
 #include "Utils/StringExtensions/StringUtils.h"
 
@@ -102,10 +103,9 @@ void ApplyLevelRewards::Describe(MemberTable& members) {
 }
 
 void ApplyLevelRewards::Execute() {
-  const auto& slots = configs->Levels.At(player->Session.CurrentStage);
-  const auto& slot = slots.at(static_cast<std::size_t>(player->Session.CurrentLevel) - 1);
-  player->Gems()->Add(slot.GemReward);
-  player->Coins()->Add(slot.CoinReward);
+  const auto& rewards = GameUtilities::Functions::LevelRewards(*configs, *player);
+  player->Gems()->Add(rewards.GemReward);
+  player->Coins()->Add(rewards.CoinReward);
 }
 
 void FinishSession::Describe(MemberTable& members) { members.Inject("globalEvents", globalEvents); }

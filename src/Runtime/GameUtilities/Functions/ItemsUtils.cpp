@@ -3,6 +3,8 @@
 #include <limits>
 #include <string>
 
+#include <algorithm>
+#include <array>
 #include "GameModel/Attributes/AttributesExtensions.h"
 #include "GameModel/GameConfigs/Configs.h"
 #include "GameModel/PlayerData/Inventory.h"
@@ -10,6 +12,14 @@
 namespace Runtime::GameUtilities::Functions {
 
 using namespace Engine;
+
+namespace {
+
+/// The values of "WeaponInfo-Type" that go into each of the two slots.
+constexpr std::array<std::string_view, 2> MainWeapons{"Rifle", "Heavy"};
+constexpr std::array<std::string_view, 2> SecondaryWeapons{"Handgun", "Sword"};
+
+}  // namespace
 
 void ItemsUtils::Describe(MemberTable& members) { members.Inject("configs", configs); }
 
@@ -30,13 +40,11 @@ bool ItemsUtils::IsSessionUpgrade(std::string_view itemId) const {
 }
 
 bool ItemsUtils::IsMainWeapon(std::string_view weaponId) const {
-  const std::string_view type = WeaponType(weaponId);
-  return type == "Rifle" || type == "Heavy";
+  return std::ranges::count(MainWeapons, WeaponType(weaponId)) > 0;
 }
 
 bool ItemsUtils::IsSecondaryWeapon(std::string_view weaponId) const {
-  const std::string_view type = WeaponType(weaponId);
-  return type == "Handgun" || type == "Sword";
+  return std::ranges::count(SecondaryWeapons, WeaponType(weaponId)) > 0;
 }
 
 int ItemsUtils::GetItemLimit(std::string_view itemId) const {

@@ -22,8 +22,9 @@ void LevelGenerationUtils::Describe(MemberTable& members) {
 void LevelGenerationUtils::GenerateLevels() {
   auto& session = player->Session;
   const auto* slots = configs->Levels.Find(session.CurrentStage);
-  if (!slots)
+  if (!slots) {
     throw MissingError(fmt::format("LevelGeneration has no stage {}", session.CurrentStage));
+  }
 
   OrderedSet<std::string> picked;
   for (const auto& slot : *slots) {
@@ -35,8 +36,8 @@ void LevelGenerationUtils::GenerateLevels() {
       throw MissingError(fmt::format("LevelGeneration leaves no scene for level {} of stage {}",
                                      slot.LevelNumber, session.CurrentStage));
     }
-    SeededRandom rand(OffsetSeed(session.Seed(), slot.LevelNumber));
-    const std::string id = RandomElementUsing(candidates, rand);
+    SeededRandom random(OffsetSeed(session.Seed(), slot.LevelNumber));
+    const std::string id = RandomElementUsing(candidates, random);
     picked.Add(id);
     session.GeneratedLevels.Set(slot.LevelNumber, id);
   }

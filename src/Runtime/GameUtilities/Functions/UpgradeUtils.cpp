@@ -6,6 +6,7 @@
 #include <array>
 #include <stdexcept>
 
+#include <cstddef>
 #include "Engine/Core/Log.h"
 #include "GameModel/GameConfigs/Configs.h"
 #include "GameModel/PlayerData/Player.h"
@@ -54,17 +55,18 @@ constexpr std::array BackupFormatTable{
     ShownText{"StealthSession", "Almost Invisible"},
 };
 
-std::string FormatGain(UpgradeFormatType format, float gain) {
-  using StringUtils::FormatToTwoDecimals;
-  switch (format) {
-    case UpgradeFormatType::Percent:
-      return fmt::format("+{}%", FormatToTwoDecimals(gain * 100));
-    case UpgradeFormatType::ArmorRating:
-      return fmt::format("+{} Armor", FormatToTwoDecimals(gain));
-    case UpgradeFormatType::Amount:
-      break;
-  }
-  return fmt::format("+{}", FormatToTwoDecimals(gain));
+struct GainFormat {
+  float Factor;
+  std::string_view Unit;
+};
+
+/// In the order of `UpgradeFormatType`.
+constexpr std::array FormattingTypes{GainFormat{100, "%"}, GainFormat{1, ""},
+                                     GainFormat{1, " Armor"}};
+
+std::string FormatGain(UpgradeFormatType type, float gain) {
+  const GainFormat& format = FormattingTypes.at(static_cast<std::size_t>(type));
+  return fmt::format("+{}{}", StringUtils::FormatToTwoDecimals(gain * format.Factor), format.Unit);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ class Camera;
 
 namespace Runtime::GameUtilities::Functions {
 
+/// Puts pooled effects on show.
 class VFXUtils {
  public:
   /// A floating number that goes back to its pool by itself.

@@ -4,11 +4,13 @@
 #include "Engine/Canvas/Image.h"
 #include "Engine/Canvas/RectTransform.h"
 #include "Engine/Canvas/Slider.h"
+#include "Engine/Canvas/TextLabel.h"
 #include "Engine/Rendering/Camera.h"
 #include "Representation/UI/Common/CoinCounter.h"
 #include "Representation/UI/HUD/EnemyIndicationHUD/EnemyIndicationPanel.h"
 #include "Representation/UI/HUD/HealthPanelHUD/HealthBarCanvas.h"
 #include "Representation/UI/HUD/LevelsPanel/LevelElement.h"
+#include "Representation/UI/HUD/TargetLockPanel/TargetLockCanvas.h"
 #include "Representation/UI/HUD/TopPanelHUD/HUDController.h"
 #include "Runtime/Behaviours/Weapons/Loadout.h"
 #include "Support/HudTest.h"
@@ -222,6 +224,19 @@ TEST_F(HudPanelsTest, TheLevelStripShowsTheSessionAndLeavesEvenAPausedGame) {
   EXPECT_EQ(Get<CanvasGroup>("Strip").Alpha, 1);
   Run(1);
   EXPECT_EQ(Get<CanvasGroup>("Strip").Alpha, 0);
+}
+
+TEST_F(HudPanelsTest, TargetFramesAreNumberedButHiddenUntilOneIsGivenAnActor) {
+  const Actor& hero = StartLevel();
+  const auto& frames =
+      Object("Hud").GetComponentInChildren<TargetLockPanel::TargetLockCanvas>()->TargetFramesPool;
+  RunFrames();
+  ASSERT_EQ(frames.size(), 3U);
+  for (const auto& frame : frames) EXPECT_FALSE(frame->Object().ActiveSelf());
+  EXPECT_EQ(frames[2]->Object().GetComponentInChildren<TextLabel>()->Text(), "3");
+
+  frames[0]->UpdateActor(&hero, 1);
+  EXPECT_TRUE(frames[0]->Object().ActiveSelf());
 }
 
 TEST_F(HudPanelsTest, TheTopPopupDecidesWhatTheHudShowsAndAnyPopupStopsTheControls) {

@@ -21,6 +21,7 @@ struct GenerateConeMeshJob {
   Engine::Color vertexColor{1};
 };
 
+/// Builds the ring on the calling thread.
 class ConeMeshGenerator {
  public:
   /// Refills the filter's mesh, making one if it has none. Fewer than two points change nothing.

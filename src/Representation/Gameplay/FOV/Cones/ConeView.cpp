@@ -9,14 +9,14 @@ namespace Representation::Gameplay::FOV {
 
 using namespace Engine;
 
-Vec3 ConeView::DirFromAngleXZ(float angleInDegrees, float localAngleY) {
-  return Utils::Math::MathUtils::AngleToVector(angleInDegrees + localAngleY);
-}
-
 void ConeView::Describe(MemberTable& members) {
   members.Field("viewAngle", ViewAngle);
   members.Field("vertexColor", VertexColor);
   members.Field("texture", texture);
+}
+
+Vec3 ConeView::DirFromAngleXZ(float angleInDegrees, float localAngleY) {
+  return Utils::Math::MathUtils::AngleToVector(angleInDegrees + localAngleY);
 }
 
 void ConeView::OnLink() {

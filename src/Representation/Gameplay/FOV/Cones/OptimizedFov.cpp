@@ -74,8 +74,7 @@ std::span<const Vec3> OptimizedFov::GetVisibleEdgesFromColliders(Vec3 viewpoint)
   return edges;
 }
 
-/// A long wall can cut the cone with no corner in sight; without these the rim would run through
-/// it.
+/// A long wall can cut the cone with no corner in sight, and the rim would then run through it.
 void OptimizedFov::AddRimCrossings(const Bounds& box, Vec3 viewpoint) {
   const Vec3 nearest = glm::clamp(viewpoint, box.Min(), box.Max());
   for (const auto& [across, along] : {std::pair{0, 2}, std::pair{2, 0}}) {

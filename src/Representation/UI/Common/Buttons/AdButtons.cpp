@@ -1,5 +1,9 @@
 #include "Representation/UI/Common/Buttons/AdButtons.h"
 
+#include <functional>
+#include <string>
+#include <utility>
+
 #include "Engine/Scene/Scene.h"
 #include "GameModel/LevelData/Level.h"
 #include "GameModel/PlayerData/Player.h"
@@ -8,23 +12,34 @@
 #include "GameModel/UIModel/UINavigation.h"
 #include "Runtime/GameCommands/GlobalCommands.h"
 
-namespace Representation::UI::Common {
+namespace Representation::UI::Common::Buttons {
 
 using namespace Engine;
+
+namespace {
+
+/// Answers whether the reward was earned. The game resumes either way.
+Task<bool> ShowWhilePaused(GlobalCommands* commands, IAds* ads, std::string placement,
+                           std::function<void()> onReward) {
+  commands->PauseGame->Execute();
+  const auto request = ads->ShowRewarded(placement, std::move(onReward));
+  const bool earned = co_await request;
+  commands->ResumeGame->Execute();
+  co_return earned;
+}
+
+}  // namespace
 
 void PlayAdsButton::Describe(MemberTable& members) {
   members.Inject("globalCommands", globalCommands);
   members.Inject("ads", ads);
 }
 
-Task<> PlayAdsButton::Run() { co_await ShowRewardedAsync(); }
+Task<> PlayAdsButton::ShowRewarded() { co_await ShowRewardedAsync(); }
 
 Task<bool> PlayAdsButton::ShowRewardedAsync() {
-  globalCommands->PauseGame->Execute();
-  const auto request = ads->ShowRewarded("PlayAdsButton", [this] { TriggerReward(); });
-  const bool earned = co_await request;
-  globalCommands->ResumeGame->Execute();
-  co_return earned;
+  return ShowWhilePaused(globalCommands.Get(), ads.Get(), "PlayAdsButton",
+                         [this] { TriggerReward(); });
 }
 
 void RevivePopupButton::Describe(MemberTable& members) {
@@ -57,10 +72,9 @@ void ContinuePopupButton::Describe(MemberTable& members) {
 Task<> ContinuePopupButton::Run() {
   if (!rewarded) co_return co_await globalCommands->RestartLevel->Execute();
 
-  globalCommands->PauseGame->Execute();
-  const auto request = ads->ShowRewarded("ContinuePopupButton", nullptr);
+  const auto request =
+      ShowWhilePaused(globalCommands.Get(), ads.Get(), "ContinuePopupButton", nullptr);
   const bool earned = co_await request;
-  globalCommands->ResumeGame->Execute();
   if (earned) co_await OnReward();
 }
 
@@ -69,4 +83,4 @@ Task<> ContinuePopupButton::OnReward() {
   return globalCommands->RestartLevel->Execute();
 }
 
-}  // namespace Representation::UI::Common
+}  // namespace Representation::UI::Common::Buttons

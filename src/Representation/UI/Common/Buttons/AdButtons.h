@@ -4,11 +4,12 @@
 #include "Representation/UI/Common/Buttons/FlowButton.h"
 #include "Representation/UI/Services.h"
 
-namespace Representation::UI::Common {
+namespace Representation::UI::Common::Buttons {
 
 /// Shows an advertisement with the game paused, and leaves the reward to whoever listens.
 class PlayAdsButton final : public FlowButton {
  public:
+  Engine::Task<> ShowRewarded();
   /// Answers whether the reward was earned. The game resumes either way.
   Engine::Task<bool> ShowRewardedAsync();
   void TriggerReward() const { OnReward.Raise(); }
@@ -18,7 +19,7 @@ class PlayAdsButton final : public FlowButton {
   Engine::Event<> OnReward;
 
  private:
-  Engine::Task<> Run() override;
+  Engine::Task<> Run() override { return ShowRewarded(); }
 
   Engine::Injected<GlobalCommands> globalCommands;
   Engine::Injected<IAds> ads;
@@ -57,4 +58,4 @@ class ContinuePopupButton final : public FlowButton {
   Engine::Injected<GlobalCommands> globalCommands;
 };
 
-}  // namespace Representation::UI::Common
+}  // namespace Representation::UI::Common::Buttons

@@ -6,7 +6,7 @@
 #include "GameModel/UIModel/UINavigation.h"
 #include "Runtime/GameCommands/GlobalCommands.h"
 
-namespace Representation::UI::Common {
+namespace Representation::UI::Common::Buttons {
 
 using namespace Engine;
 
@@ -14,7 +14,7 @@ void BackButton::Describe(MemberTable& members) {
   members.Inject("globalCommands", globalCommands);
 }
 
-Task<> BackButton::Run() {
+Task<> BackButton::Back() {
   button->Interactable = false;
   co_await globalCommands->NavigateBack->Execute();
   globalCommands->FinishSession->Execute();
@@ -39,7 +39,7 @@ void OpenPopupButton::Describe(MemberTable& members) {
   members.Inject("analyticsProvider", analyticsProvider);
 }
 
-Task<> OpenPopupButton::Run() {
+Task<> OpenPopupButton::OpenPopup() {
   button->Interactable = false;
   if (openMode == OpenMode::Replace) co_await navigation->Back();
   if (openMode == OpenMode::FromMain) navigation->CloseAllExceptLast();
@@ -48,4 +48,4 @@ Task<> OpenPopupButton::Run() {
   button->Interactable = true;
 }
 
-}  // namespace Representation::UI::Common
+}  // namespace Representation::UI::Common::Buttons

@@ -5,15 +5,17 @@
 #include "Representation/UI/Common/Buttons/FlowButton.h"
 #include "Representation/UI/Services.h"
 
-namespace Representation::UI::Common {
+namespace Representation::UI::Common::Buttons {
 
 /// Closes the popup on top. On the main screen it quits, and with no popup it goes there.
 class BackButton final : public FlowButton {
  public:
+  Engine::Task<> Back();
+
   void Describe(Engine::MemberTable& members) override;
 
  private:
-  Engine::Task<> Run() override;
+  Engine::Task<> Run() override { return Back(); }
 
   Engine::Injected<GlobalCommands> globalCommands;
 };
@@ -38,12 +40,15 @@ enum class OpenMode {
   FromMain,  ///< All but the bottom one close.
 };
 
+/// Opens a popup, and tells the analytics once it is up.
 class OpenPopupButton final : public FlowButton {
  public:
+  Engine::Task<> OpenPopup();
+
   void Describe(Engine::MemberTable& members) override;
 
  private:
-  Engine::Task<> Run() override;
+  Engine::Task<> Run() override { return OpenPopup(); }
 
   std::string popupId;
   OpenMode openMode = OpenMode::Additive;
@@ -51,4 +56,4 @@ class OpenPopupButton final : public FlowButton {
   Engine::Injected<MobileAnalyticsProvider> analyticsProvider;
 };
 
-}  // namespace Representation::UI::Common
+}  // namespace Representation::UI::Common::Buttons

@@ -6,7 +6,7 @@
 #include "GameModel/PlayerData/Player.h"
 #include "Runtime/GameCommands/GlobalCommands.h"
 
-namespace Representation::UI::Common {
+namespace Representation::UI::Common::Buttons {
 
 using namespace Engine;
 
@@ -40,9 +40,9 @@ void StageButton::OnEnable() {
   if (lockIcon) lockIcon->SetActive(!open);
 }
 
-Task<> StageButton::Run() {
+Task<> StageButton::Click() {
   player->Session.CurrentStage = nextStageNumber;
   return globalCommands->ToMainScreen->Execute();
 }
 
-}  // namespace Representation::UI::Common
+}  // namespace Representation::UI::Common::Buttons

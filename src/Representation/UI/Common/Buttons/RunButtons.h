@@ -3,7 +3,7 @@
 #include "Representation/UI/Common/Buttons/FlowButton.h"
 #include "Representation/UI/Services.h"
 
-namespace Representation::UI::Common {
+namespace Representation::UI::Common::Buttons {
 
 /// Starts a run on the level that is loaded.
 class PlayButton : public FlowButton {
@@ -16,6 +16,7 @@ class PlayButton : public FlowButton {
   Engine::Injected<GlobalCommands> globalCommands;
 };
 
+/// Starts the run over where it stands, from what the player owns for good.
 class RestartButton final : public PlayButton {};
 
 /// Loads the level afresh.
@@ -32,11 +33,13 @@ class RestartPopupButton final : public FlowButton {
 /// Starts a session of one stage. It is locked until the stage before that one is done.
 class StageButton final : public FlowButton {
  public:
+  Engine::Task<> Click();
+
   void Describe(Engine::MemberTable& members) override;
 
  private:
   void OnEnable() override;
-  Engine::Task<> Run() override;
+  Engine::Task<> Run() override { return Click(); }
 
   int nextStageNumber = 1;
   /// Optional: shown while the stage is locked.
@@ -46,4 +49,4 @@ class StageButton final : public FlowButton {
   Engine::Injected<Configs> configs;
 };
 
-}  // namespace Representation::UI::Common
+}  // namespace Representation::UI::Common::Buttons

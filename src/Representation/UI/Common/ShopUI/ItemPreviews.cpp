@@ -13,7 +13,6 @@ using namespace Engine;
 void ItemPreview::Describe(MemberTable& members) {
   members.Field("shopId", ShopId);
   members.Field("shopEntryName", ShopEntryName);
-  members.Field("itemNameLabel", itemNameLabel);
   members.Inject("configs", configs);
   members.Inject("localization", localization);
 }
@@ -31,15 +30,21 @@ void ItemPreview::OnWake() {
 
 void ItemPreview::UpdateItem() {
   buyButton->TransactionId = configs->Shops.At(ShopId).Entries.At(ShopEntryName).GetTransaction(0);
-  itemNameLabel->SetText(localization->GetTranslation(ShopEntryName));
+  nameLabel->SetText(localization->GetTranslation(ShopEntryName));
   icon->ShopEntryName = ShopEntryName;
   icon->UpdateView();
   statSheet->ItemId = ShopEntryName;
   statSheet->UpdateSheet();
 }
 
+void ShopPreviewItem::Describe(MemberTable& members) {
+  ItemPreview::Describe(members);
+  members.Field("itemNameLebel", nameLabel);
+}
+
 void ToolPreviewItem::Describe(MemberTable& members) {
   ItemPreview::Describe(members);
+  members.Field("itemNameLabel", nameLabel);
   members.Inject("player", player);
 }
 

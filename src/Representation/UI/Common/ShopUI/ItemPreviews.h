@@ -29,12 +29,14 @@ class ItemPreview : public Engine::Component {
   std::string ShopEntryName;
   Engine::Event<> OnTransaction;
 
+ protected:
+  Engine::Ref<Engine::TextLabel> nameLabel;
+
  private:
   void OnLink() override;
   void OnWake() override;
   void OnDestroy() override { bought.Clear(); }
 
-  Engine::Ref<Engine::TextLabel> itemNameLabel;
   Engine::Injected<Configs> configs;
   Engine::Injected<Localization> localization;
 
@@ -45,8 +47,12 @@ class ItemPreview : public Engine::Component {
 };
 
 /// The preview of a weapon.
-class ShopPreviewItem final : public ItemPreview {};
+class ShopPreviewItem final : public ItemPreview {
+ public:
+  void Describe(Engine::MemberTable& members) override;
+};
 
+/// The preview of a tool.
 class ToolPreviewItem final : public ItemPreview {
  public:
   int ItemCount() const;

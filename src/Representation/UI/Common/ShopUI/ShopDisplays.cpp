@@ -17,13 +17,13 @@ void ShopDisplay::Describe(MemberTable& members) {
 }
 
 void ShopDisplay::OnLink() {
-  entries = Object().GetComponentsInChildren<ShopEntryItem>();
-  selectedPreviewItem = Object().GetComponentInChildren<ShopPreviewItem>();
-  if (StringUtils::Trim(selectedId).empty()) selectedId = entries.at(0)->ShopEntryName;
+  Entries = Object().GetComponentsInChildren<ShopEntryItem>();
+  SelectedPreviewItem = Object().GetComponentInChildren<ShopPreviewItem>();
+  if (StringUtils::Trim(selectedId).empty()) selectedId = Entries.at(0)->ShopEntryName;
 }
 
 void ShopDisplay::OnWake() {
-  for (const auto& entry : entries) {
+  for (const auto& entry : Entries) {
     subscriptions +=
         entry->Clicked.Subscribe([this](ShopEntryItem& clicked) { UpdateSelection(clicked); });
   }
@@ -37,23 +37,23 @@ void ShopDisplay::UpdateSelection(const ShopEntryItem& entry) {
 void ShopDisplay::UpdateSelection() {
   commands->UpdatePlayerEquipment->Execute();
   UpdateView();
-  for (const auto& entry : entries) entry->Select(entry->ShopEntryName == selectedId);
+  for (const auto& entry : Entries) entry->Select(entry->ShopEntryName == selectedId);
 }
 
 void ShopDisplay::UpdateView() {
   ShowPreview();
-  for (const auto& entry : entries) entry->UpdateView();
+  for (const auto& entry : Entries) entry->UpdateView();
 }
 
 void ItemsShopDisplay::OnWake() {
   ShopDisplay::OnWake();
-  subscriptions += selectedPreviewItem->OnTransaction.Subscribe([this] { UpdateSelection(); });
+  subscriptions += SelectedPreviewItem->OnTransaction.Subscribe([this] { UpdateSelection(); });
   UpdateView();
 }
 
 void ItemsShopDisplay::ShowPreview() {
-  selectedPreviewItem->ShopEntryName = selectedId;
-  selectedPreviewItem->UpdateItem();
+  SelectedPreviewItem->ShopEntryName = selectedId;
+  SelectedPreviewItem->UpdateItem();
 }
 
 void WeaponsShopDisplay::Describe(MemberTable& members) {
@@ -65,7 +65,7 @@ void WeaponsShopDisplay::Describe(MemberTable& members) {
 
 void WeaponsShopDisplay::OnWake() {
   ShopDisplay::OnWake();
-  subscriptions += selectedPreviewItem->OnTransaction.Subscribe([this] { OnWeaponBought(); });
+  subscriptions += SelectedPreviewItem->OnTransaction.Subscribe([this] { OnWeaponBought(); });
   subscriptions += toolPreviewItem->OnTransaction.Subscribe([this] { UpdateSelection(); });
   UpdateSelection();
 }
@@ -84,7 +84,7 @@ void WeaponsShopDisplay::ShowPreview() {
     if (shown) preview.UpdateItem();
   };
   showFor("Tool", *toolPreviewItem);
-  showFor("Weapon", *selectedPreviewItem);
+  showFor("Weapon", *SelectedPreviewItem);
 }
 
 }  // namespace Representation::UI::Common::ShopUI

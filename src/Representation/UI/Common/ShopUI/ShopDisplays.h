@@ -21,6 +21,10 @@ class ShopDisplay : public Engine::Component {
 
   void Describe(Engine::MemberTable& members) override;
 
+  /// All of them, and the first, on or below its object.
+  std::vector<Engine::Ref<ShopEntryItem>> Entries;
+  Engine::Ref<ShopPreviewItem> SelectedPreviewItem;
+
  protected:
   virtual void ShowPreview() = 0;
 
@@ -32,12 +36,10 @@ class ShopDisplay : public Engine::Component {
 
   /// By default the first entry.
   std::string selectedId;
-  Engine::Ref<ShopPreviewItem> selectedPreviewItem;
   Engine::Subscriptions subscriptions;
 
  private:
   Engine::Injected<GlobalCommands> commands;
-  std::vector<Engine::Ref<ShopEntryItem>> entries;
 };
 
 /// A page with one kind of item.

@@ -9,6 +9,17 @@ namespace Representation::UI::Common::ShopUI {
 
 using namespace Engine;
 
+void Selectors::ShopEntrySelector::Describe(MemberTable& members) {
+  members.Field("toggleIcon", ToggleIcon);
+  members.Field("button", Button);
+}
+
+void Selectors::BelongingSelector::Describe(MemberTable& members) {
+  ShopEntrySelector::Describe(members);
+  members.Inject("player", player);
+  members.Inject("globalCommands", globalCommands);
+}
+
 void ShopEntryItem::Describe(MemberTable& members) {
   members.Field("shopEntryName", ShopEntryName);
   members.Field("noLock", noLock);

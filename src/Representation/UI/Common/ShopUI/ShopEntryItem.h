@@ -19,12 +19,27 @@ namespace Selectors {
 /// Marks the part of a shop entry that shows only while its item is owned.
 class ShopEntrySelector : public Engine::Component {
  public:
+  void Describe(Engine::MemberTable& members) override;
+
   std::string ShopEntryName;
+  /// Optional, for a page that lets what is owned be put on; the entry only shows and hides them.
+  Engine::Ref<Engine::SceneObject> ToggleIcon;
+  Engine::Ref<Engine::Button> Button;
 };
 
-class CharacterSelector final : public ShopEntrySelector {};
-class WeaponSelector final : public ShopEntrySelector {};
-class ToolSelector final : public ShopEntrySelector {};
+/// A selector for one kind of the player's belongings.
+class BelongingSelector : public ShopEntrySelector {
+ public:
+  void Describe(Engine::MemberTable& members) override;
+
+ protected:
+  Engine::Injected<Player> player;
+  Engine::Injected<GlobalCommands> globalCommands;
+};
+
+class CharacterSelector final : public BelongingSelector {};
+class WeaponSelector final : public BelongingSelector {};
+class ToolSelector final : public BelongingSelector {};
 
 }  // namespace Selectors
 
@@ -40,6 +55,7 @@ class ShopEntryItem final : public Engine::Component {
   void Describe(Engine::MemberTable& members) override;
 
   std::string ShopEntryName;
+  /// Of the entry's own button, which only selects; the preview's button is the one that buys.
   Engine::Event<ShopEntryItem&> Clicked;
 
  private:

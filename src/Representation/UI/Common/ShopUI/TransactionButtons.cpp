@@ -107,7 +107,7 @@ void AdsTransactionButton::Describe(MemberTable& members) {
 }
 
 void AdsTransactionButton::OnLink() {
-  if (!playAdsButton) playAdsButton = Object().RequireComponent<PlayAdsButton>();
+  if (!playAdsButton) playAdsButton = Object().RequireComponent<Buttons::PlayAdsButton>();
   button = playAdsButton->Object().RequireComponent<Button>();
 }
 

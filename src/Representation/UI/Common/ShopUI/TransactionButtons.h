@@ -107,7 +107,7 @@ class AdsTransactionButton final : public TransactionButton {
 
   Engine::Ref<Engine::Button> button;
   /// By default the one on its own object.
-  Engine::Ref<PlayAdsButton> playAdsButton;
+  Engine::Ref<Buttons::PlayAdsButton> playAdsButton;
 };
 
 }  // namespace Representation::UI::Common::ShopUI::TransactionViews

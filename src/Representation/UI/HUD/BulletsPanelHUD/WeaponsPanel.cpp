@@ -10,6 +10,7 @@
 #include "Engine/Scene/Scene.h"
 #include "GameModel/Game/GameData.h"
 #include "GameModel/Services/Localization/Localization.h"
+#include "Representation/ShowNumber.h"
 #include "Runtime/Behaviours/Weapons/Loadout.h"
 #include "Runtime/Behaviours/Weapons/Reload.h"
 
@@ -25,6 +26,16 @@ float ReloadProgressOf(const Ref<Actor>& actor) {
 }
 
 }  // namespace
+
+void WeaponUI::Describe(MemberTable& members) {
+  members.Field("magCapacityLabel", magCapacityLabel);
+  members.Field("reloadPanel", reloadPanel);
+  members.Field("animator", animator);
+  members.Field("weaponIcon", weaponIcon);
+  members.Field("button", button);
+  members.Field("atlas", atlas);
+  members.Field("reloadSlider", reloadSlider);
+}
 
 bool WeaponUI::Selected() const {
   const auto loadout = LoadoutOf(Actor);
@@ -55,14 +66,12 @@ void WeaponUI::OnFrame() {
   }
 }
 
-void WeaponUI::Describe(MemberTable& members) {
-  members.Field("magCapacityLabel", magCapacityLabel);
-  members.Field("reloadPanel", reloadPanel);
+void WeaponsPanel::Describe(MemberTable& members) {
+  members.Field("TargetActorId", TargetActorId);
+  members.Field("label", label);
   members.Field("animator", animator);
-  members.Field("weaponIcon", weaponIcon);
-  members.Field("button", button);
-  members.Field("atlas", atlas);
-  members.Field("reloadSlider", reloadSlider);
+  members.Inject("gameData", gameData);
+  members.Inject("localization", localization);
 }
 
 Ref<Actor> WeaponsPanel::Target() const { return FindActor(gameData->Level, TargetActorId); }
@@ -78,29 +87,17 @@ void WeaponsPanel::OnFrame() {
     label->SetText(localization->GetTranslation(currentWeaponId));
   }
 
-  auto carried = loadout->Weapons.begin();
-  for (const auto& button : weapons) {
-    const bool needed = carried != loadout->Weapons.end();
-    button->Object().SetActive(needed);
-    if (!needed) continue;
-    button->Weapon = (carried++)->second;
-    button->Actor = loadout->Actor;
-  }
+  FillSlots(weapons, loadout->Weapons, [&](WeaponUI& button, const auto& carried) {
+    button.Weapon = carried.second;
+    button.Actor = loadout->Actor;
+  });
 }
-
-void WeaponsPanel::Describe(MemberTable& members) {
-  members.Field("TargetActorId", TargetActorId);
-  members.Field("label", label);
-  members.Field("animator", animator);
-  members.Inject("gameData", gameData);
-  members.Inject("localization", localization);
-}
-
-void ReloadTime::OnFrame() { Slider->SetValue(ReloadProgressOf(gameData->Level.Player())); }
 
 void ReloadTime::Describe(MemberTable& members) {
   members.Field("Slider", Slider);
   members.Inject("gameData", gameData);
 }
+
+void ReloadTime::OnFrame() { Slider->SetValue(ReloadProgressOf(gameData->Level.Player())); }
 
 }  // namespace Representation::UI::HUD::BulletsPanelHUD

@@ -37,6 +37,14 @@ void EnemyArrow::OnFrame() { animator->SetBool("Blinking", Blinking); }
 
 }  // namespace Representation::UI::HUD::EnemyIndicationHUD
 
+void EnemyIndicationPanel::Describe(MemberTable& members) {
+  members.Field("arrowTemplate", arrowTemplate);
+  members.Field("maxRange", maxRange);
+  members.Inject("mainCamera", mainCamera);
+  members.Inject("mainCanvasRect", mainCanvasRect);
+  members.Inject("level", level);
+}
+
 void EnemyIndicationPanel::OnFrame() {
   if (const auto player = level->Player()) {
     level->GetEnemies(enemies);
@@ -55,7 +63,8 @@ void EnemyIndicationPanel::UpdateArrow(const Actor& enemy, Vec3 playerPosition) 
   if (glm::length(offset) <= NoArrowWithin) return RemoveArrow(enemy.Id());
 
   if (!enemyArrows.Contains(enemy.Id())) {
-    enemyArrows.Set(enemy.Id(), {arrowTemplate.Instantiate(&Object()).RequireComponent<EnemyArrow>()});
+    enemyArrows.Set(enemy.Id(),
+                    {arrowTemplate.Instantiate(&Object()).RequireComponent<EnemyArrow>()});
   }
   Entry& entry = enemyArrows.At(enemy.Id());
   entry.inRange = true;
@@ -74,12 +83,4 @@ void EnemyIndicationPanel::PlaceArrow(EnemyArrow& arrow, Vec3 from, Vec3 directi
 void EnemyIndicationPanel::RemoveArrow(const std::string& enemyId) {
   if (const Entry* entry = enemyArrows.Find(enemyId)) entry->arrow->Object().Destroy();
   enemyArrows.Remove(enemyId);
-}
-
-void EnemyIndicationPanel::Describe(MemberTable& members) {
-  members.Field("arrowTemplate", arrowTemplate);
-  members.Field("maxRange", maxRange);
-  members.Inject("mainCamera", mainCamera);
-  members.Inject("mainCanvasRect", mainCanvasRect);
-  members.Inject("level", level);
 }

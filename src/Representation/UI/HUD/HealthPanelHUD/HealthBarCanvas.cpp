@@ -10,10 +10,19 @@
 #include "GameModel/LevelData/Level.h"
 #include "Runtime/GameEvents/GlobalEvents.h"
 
+namespace Representation::UI::HUD::HealthPanelHUD {
+
 using namespace Engine;
 using namespace GameModel::Attributes;
 
-namespace Representation::UI::HUD::HealthPanelHUD {
+void HealthBarIndicator::Describe(MemberTable& members) {
+  members.Field("canvasGroup", canvasGroup);
+  members.Field("duration", duration);
+  members.Field("anchor", anchor);
+  members.Field("slider", slider);
+  members.Inject("playerCamera", playerCamera);
+  members.Inject("canvasRect", canvasRect);
+}
 
 void HealthBarIndicator::Show() {
   // Stamped first: a bar that wakes with nothing to show goes straight back to the pool.
@@ -34,13 +43,10 @@ void HealthBarIndicator::Follow() {
   if (canvasGroup->Alpha == 0) Object().SetActive(false);
 }
 
-void HealthBarIndicator::Describe(MemberTable& members) {
-  members.Field("canvasGroup", canvasGroup);
-  members.Field("duration", duration);
-  members.Field("anchor", anchor);
-  members.Field("slider", slider);
-  members.Inject("playerCamera", playerCamera);
-  members.Inject("canvasRect", canvasRect);
+void HealthBarCanvas::Describe(MemberTable& members) {
+  members.Field("includedAffiliations", includedAffiliations);
+  members.Inject("level", level);
+  members.Inject("globalEvents", globalEvents);
 }
 
 void HealthBarCanvas::OnLink() {
@@ -78,12 +84,6 @@ void HealthBarCanvas::ReactToHit(GameModel::Actors::Actor& actor) {
   if (bar == healthBarPool.end() || !actor.Attributes) return;
   (*bar)->Actor = actor;
   (*bar)->Show();
-}
-
-void HealthBarCanvas::Describe(MemberTable& members) {
-  members.Field("includedAffiliations", includedAffiliations);
-  members.Inject("level", level);
-  members.Inject("globalEvents", globalEvents);
 }
 
 }  // namespace Representation::UI::HUD::HealthPanelHUD

@@ -53,8 +53,8 @@ class HealthBarCanvas final : public Engine::Component {
   void OnDestroy() override;
 
   std::vector<std::string> includedAffiliations;
-  Engine::Injected<Runtime::Level> level;
-  Engine::Injected<Runtime::GlobalEvents> globalEvents;
+  Engine::Injected<Level> level;
+  Engine::Injected<GlobalEvents> globalEvents;
   std::vector<Engine::Ref<HealthBarIndicator>> healthBarPool;
   Engine::OrderedSet<std::string> includedAffiliationsSet;
   Engine::OrderedMap<std::string, Engine::Subscription> effectReactions;

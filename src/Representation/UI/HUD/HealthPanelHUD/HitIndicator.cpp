@@ -5,9 +5,19 @@
 #include "GameModel/LevelData/Level.h"
 #include "Runtime/GameEvents/GlobalEvents.h"
 
+namespace Representation::UI::HUD::HealthPanelHUD {
+
 using namespace Engine;
 
-namespace Representation::UI::HUD::HealthPanelHUD {
+void HitIndicator::Describe(MemberTable& members) {
+  members.Field("canvasGroup", canvasGroup);
+  members.Field("minAlpha", minAlpha);
+  members.Field("maxAlpha", maxAlpha);
+  members.Field("duration", duration);
+  members.Field("influenceCurve", influenceCurve);
+  members.Inject("level", level);
+  members.Inject("globalEvents", globalEvents);
+}
 
 Ref<GameModel::Actors::Actor> HitIndicator::PlayerActor() const {
   return FindActor(*level, Runtime::Level::PlayerId);
@@ -33,15 +43,5 @@ void HitIndicator::OnEffect(std::string_view effectName) {
 }
 
 void HitIndicator::OnFrame() { canvasGroup->Alpha = DamageAlpha(); }
-
-void HitIndicator::Describe(MemberTable& members) {
-  members.Field("canvasGroup", canvasGroup);
-  members.Field("minAlpha", minAlpha);
-  members.Field("maxAlpha", maxAlpha);
-  members.Field("duration", duration);
-  members.Field("influenceCurve", influenceCurve);
-  members.Inject("level", level);
-  members.Inject("globalEvents", globalEvents);
-}
 
 }  // namespace Representation::UI::HUD::HealthPanelHUD

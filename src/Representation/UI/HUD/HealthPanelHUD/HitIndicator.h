@@ -30,8 +30,8 @@ class HitIndicator final : public Engine::Component {
   float maxAlpha = 0.7F;
   float duration = 0.5F;
   Engine::Curve influenceCurve = Engine::Curve::Linear(0, 0, 1, 1);
-  Engine::Injected<Runtime::Level> level;
-  Engine::Injected<Runtime::GlobalEvents> globalEvents;
+  Engine::Injected<Level> level;
+  Engine::Injected<GlobalEvents> globalEvents;
   float damageTime = NeverHit;
   float healthInfluence = 0;
   Engine::Subscriptions refreshes;

@@ -7,12 +7,21 @@
 #include "Engine/Canvas/TextLabel.h"
 #include "Engine/Scene/Scene.h"
 #include "GameModel/Game/GameData.h"
+#include "Representation/ShowNumber.h"
+
+namespace Representation::UI::HUD::HealthPanelHUD {
 
 using namespace Engine;
 using namespace GameModel::Attributes;
 using GameModel::Actors::Actor;
 
-namespace Representation::UI::HUD::HealthPanelHUD {
+void HealthUI::Describe(MemberTable& members) {
+  members.Field("TargetActorId", TargetActorId);
+  members.Field("Slider", Slider);
+  members.Field("HealthText", HealthText);
+  members.Field("MaxHealthText", MaxHealthText);
+  members.Inject("gameData", gameData);
+}
 
 Ref<Actor> HealthUI::Target() const { return FindActor(gameData->Level, TargetActorId); }
 
@@ -27,11 +36,11 @@ void HealthUI::OnFrame() {
   ShowNumber(*MaxHealthText, RoundToInt(std::ceil(health->MaxValue())));
 }
 
-void HealthUI::Describe(MemberTable& members) {
+void ArmorUI::Describe(MemberTable& members) {
   members.Field("TargetActorId", TargetActorId);
-  members.Field("Slider", Slider);
-  members.Field("HealthText", HealthText);
-  members.Field("MaxHealthText", MaxHealthText);
+  members.Field("hideSliderOnArmorZero", hideSliderOnArmorZero);
+  members.Field("slider", slider);
+  members.Field("armorNegationLabel", armorNegationLabel);
   members.Inject("gameData", gameData);
 }
 
@@ -44,25 +53,18 @@ void ArmorUI::OnFrame() {
   slider->SetMaxValue(std::max(amount->MaxValue(), 1.F));
   slider->SetValue(amount->Value());
 
-  const float rating = amount->Value() > 0 ? Durability_ArmorRating(target->Attributes)->Value() : 0;
+  const float rating =
+      amount->Value() > 0 ? Durability_ArmorRating(target->Attributes)->Value() : 0;
   armorNegationLabel->Object().Parent()->SetActive(rating > 0);
   ShowNumber(*armorNegationLabel, RoundToInt(std::round(rating)));
   slider->Object().SetActive(!hideSliderOnArmorZero || rating > 0);
 }
 
-void ArmorUI::Describe(MemberTable& members) {
-  members.Field("TargetActorId", TargetActorId);
-  members.Field("hideSliderOnArmorZero", hideSliderOnArmorZero);
-  members.Field("slider", slider);
-  members.Field("armorNegationLabel", armorNegationLabel);
-  members.Inject("gameData", gameData);
-}
-
-void HeartsUI::OnFrame() { ShowNumber(*HeartsText, player->Session.Hearts); }
-
 void HeartsUI::Describe(MemberTable& members) {
   members.Field("HeartsText", HeartsText);
   members.Inject("player", player);
 }
+
+void HeartsUI::OnFrame() { ShowNumber(*HeartsText, player->Session.Hearts); }
 
 }  // namespace Representation::UI::HUD::HealthPanelHUD

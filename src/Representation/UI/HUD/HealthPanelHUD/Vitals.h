@@ -54,7 +54,7 @@ class HeartsUI final : public Engine::Component {
  private:
   void OnFrame() override;
 
-  Engine::Injected<Runtime::Player> player;
+  Engine::Injected<Player> player;
 };
 
 }  // namespace Representation::UI::HUD::HealthPanelHUD

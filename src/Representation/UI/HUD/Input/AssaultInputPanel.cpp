@@ -10,9 +10,19 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Scene/Scene.h"
 
+namespace Representation::UI::HUD::Input {
+
 using namespace Engine;
 
-namespace Representation::UI::HUD::Input {
+void AssaultInputPanel::Describe(MemberTable& members) {
+  members.Field("defaultAnchor", defaultAnchor);
+  members.Field("joystickAnchor", joystickAnchor);
+  members.Field("joystickHandle", joystickHandle);
+  members.Field("joystickCanvasGroup", joystickCanvasGroup);
+  members.Field("joystickRange", joystickRange);
+  members.Field("interpolationSpeed", interpolationSpeed);
+  members.Field("inputModulation", inputModulation);
+}
 
 void AssaultInputPanel::OnLink() {
   rect = Object().RequireComponent<RectTransform>();
@@ -82,18 +92,9 @@ void AssaultInputPanel::AnimateJoystick() {
   joystickCanvasGroup->Alpha = currentAlpha;
 
   if (!held) anchorPosition = defaultAnchor->RectIn(rect->LocalRect()).Center();
-  joystickHandle->AnchoredPosition = Lerp(joystickHandle->AnchoredPosition, displacedPosition, step);
+  joystickHandle->AnchoredPosition =
+      Lerp(joystickHandle->AnchoredPosition, displacedPosition, step);
   joystickAnchor->AnchoredPosition = Lerp(joystickAnchor->AnchoredPosition, anchorPosition, step);
-}
-
-void AssaultInputPanel::Describe(MemberTable& members) {
-  members.Field("defaultAnchor", defaultAnchor);
-  members.Field("joystickAnchor", joystickAnchor);
-  members.Field("joystickHandle", joystickHandle);
-  members.Field("joystickCanvasGroup", joystickCanvasGroup);
-  members.Field("joystickRange", joystickRange);
-  members.Field("interpolationSpeed", interpolationSpeed);
-  members.Field("inputModulation", inputModulation);
 }
 
 }  // namespace Representation::UI::HUD::Input

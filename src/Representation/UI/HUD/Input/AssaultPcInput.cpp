@@ -4,9 +4,9 @@
 
 #include "Engine/Input/Input.h"
 
-using namespace Engine;
-
 namespace Representation::UI::HUD::Input {
+
+using namespace Engine;
 
 void AssaultPcInput::OnStart() {
   moveAction = Engine::Input::Get().FindAction("Move");

@@ -6,10 +6,15 @@
 #include "Representation/UI/HUD/Input/AssaultInputPanel.h"
 #include "Representation/UI/HUD/Input/AssaultPcInput.h"
 
+namespace Representation::UI::HUD::Input {
+
 using namespace Engine;
 using GameModel::InputModel;
 
-namespace Representation::UI::HUD::Input {
+void PlayerInputBinder::Describe(MemberTable& members) {
+  members.Field("infoHudGroup", infoHudGroup);
+  members.Inject("gameData", gameData);
+}
 
 void PlayerInputBinder::ForEachLink(auto action) {
   const GameModel::InputData& input = gameData->PlayerInput;
@@ -34,11 +39,6 @@ void PlayerInputBinder::OnDestroy() {
 
 void PlayerInputBinder::OnFrame() {
   infoHudGroup->BlocksRaycasts = inputPanel->Joystick.Value() == Vec2(0);
-}
-
-void PlayerInputBinder::Describe(MemberTable& members) {
-  members.Field("infoHudGroup", infoHudGroup);
-  members.Inject("gameData", gameData);
 }
 
 }  // namespace Representation::UI::HUD::Input

@@ -5,9 +5,24 @@
 #include "GameModel/GameConfigs/Configs.h"
 #include "GameModel/PlayerData/Player.h"
 
+namespace Representation::UI::HUD::LevelsPanel {
+
 using namespace Engine;
 
-namespace Representation::UI::HUD::LevelsPanel {
+void LevelElement::Describe(MemberTable& members) {
+  members.Field("indicatorCurrentLevel", indicatorCurrentLevel);
+  members.Field("commonComplete", commonComplete);
+  members.Field("uncommonComplete", uncommonComplete);
+  members.Field("commonLevel", commonLevel);
+  members.Field("shopLevel", shopLevel);
+  members.Field("bossLevel", bossLevel);
+  members.Field("hardLevel", hardLevel);
+  members.Field("blinkCurve", blinkCurve);
+  members.Field("pointerCurve", pointerCurve);
+  members.Field("pointerAmplitude", pointerAmplitude);
+  members.Inject("player", player);
+  members.Inject("configs", configs);
+}
 
 void LevelElement::OnLink() {
   levelTypeMap = {
@@ -27,36 +42,23 @@ void LevelElement::UpdateLevelType() {
   for (const auto& [type, picture] : levelTypeMap) picture->SetActive(type == levelType);
 }
 
+CanvasGroup& LevelElement::Filler() const {
+  return IsCommon() ? *commonComplete : *uncommonComplete;
+}
+
 void LevelElement::OnFrame() {
   if (LevelNumber <= 0) return;
   const bool current = LevelNumber == player->Session.CurrentLevel;
   const bool passed = LevelNumber < player->Session.CurrentLevel;
-  const bool common = levelType == "Common";
-
-  const float fillerAlpha = current ? blinkCurve.Evaluate(Time::Now()) : passed ? 1 : 0;
-  commonComplete->Alpha = common ? fillerAlpha : 0;
-  uncommonComplete->Alpha = common ? 0 : fillerAlpha;
+  commonComplete->Alpha = uncommonComplete->Alpha = 0;
+  if (passed) Filler().Alpha = 1;
+  if (current) Filler().Alpha = blinkCurve.Evaluate(Time::Now());
 
   indicatorCurrentLevel->SetActive(current);
   // A common level's picture is the smallest, which leaves the pointer more room to bob.
-  const float reach = (common ? 2.F : 1.F) * pointerAmplitude;
+  const float reach = (IsCommon() ? 2.F : 1.F) * pointerAmplitude;
   indicatorCurrentLevel->GetTransform().SetLocalPosition(Axis::Up * reach *
                                                          pointerCurve.Evaluate(Time::Now()));
-}
-
-void LevelElement::Describe(MemberTable& members) {
-  members.Field("indicatorCurrentLevel", indicatorCurrentLevel);
-  members.Field("commonComplete", commonComplete);
-  members.Field("uncommonComplete", uncommonComplete);
-  members.Field("commonLevel", commonLevel);
-  members.Field("shopLevel", shopLevel);
-  members.Field("bossLevel", bossLevel);
-  members.Field("hardLevel", hardLevel);
-  members.Field("blinkCurve", blinkCurve);
-  members.Field("pointerCurve", pointerCurve);
-  members.Field("pointerAmplitude", pointerAmplitude);
-  members.Inject("player", player);
-  members.Inject("configs", configs);
 }
 
 }  // namespace Representation::UI::HUD::LevelsPanel

@@ -24,6 +24,8 @@ class LevelElement final : public Engine::Component {
  private:
   void OnLink() override;
   void OnFrame() override;
+  bool IsCommon() const { return levelType == "Common"; }
+  Engine::CanvasGroup& Filler() const;
 
   /// The pointer.
   Engine::Ref<Engine::SceneObject> indicatorCurrentLevel;
@@ -38,8 +40,8 @@ class LevelElement final : public Engine::Component {
   Engine::Curve blinkCurve;
   Engine::Curve pointerCurve;
   float pointerAmplitude = 30;
-  Engine::Injected<Runtime::Player> player;
-  Engine::Injected<Runtime::Configs> configs;
+  Engine::Injected<Player> player;
+  Engine::Injected<Configs> configs;
 
   Engine::OrderedMap<std::string, Engine::Ref<Engine::SceneObject>> levelTypeMap;
   std::string levelType = "Common";

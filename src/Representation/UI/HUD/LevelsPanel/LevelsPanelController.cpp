@@ -7,14 +7,26 @@
 #include "Engine/Scene/Scene.h"
 #include "GameModel/PlayerData/Player.h"
 #include "GameModel/UIModel/UINavigation.h"
+#include "Representation/ShowNumber.h"
 #include "Representation/UI/HUD/LevelsPanel/LevelElement.h"
 #include "Representation/UI/Windows/PlainScreens.h"
 #include "Runtime/GameEvents/GlobalEvents.h"
 #include "Utils/LightweightDI/Injection.h"
 
+namespace Representation::UI::HUD::LevelsPanel {
+
 using namespace Engine;
 
-namespace Representation::UI::HUD::LevelsPanel {
+void LevelsPanelController::Describe(MemberTable& members) {
+  members.Field("animator", animator);
+  members.Field("levelGroup", levelGroup);
+  members.Field("levelElement", levelElement);
+  members.Field("levelLabel", levelLabel);
+  members.Field("delaySeconds", delaySeconds);
+  members.Inject("player", player);
+  members.Inject("uiNavigation", uiNavigation);
+  members.Inject("globalEvents", globalEvents);
+}
 
 void LevelsPanelController::OnWake() {
   subscriptions += globalEvents->PlayerActivated.Subscribe([this] { EnableElements(); });
@@ -26,9 +38,13 @@ void LevelsPanelController::OnWake() {
   InitializeLevelPool();
 }
 
+std::size_t LevelsPanelController::CountElements() const {
+  return player->Session.GeneratedLevels.size();
+}
+
 void LevelsPanelController::InitializeLevelPool() {
   for (const auto& marker : elementsPool) marker->Object().SetActive(false);
-  for (std::size_t i = 0; i < player->Session.GeneratedLevels.size(); ++i) {
+  for (std::size_t i = 0; i < CountElements(); ++i) {
     if (i == elementsPool.size()) {
       auto& marker = levelElement.Instantiate(levelGroup.Get()).RequireComponent<LevelElement>();
       // While the strip is hidden a new marker does not wake, and so would lack its services.
@@ -51,17 +67,6 @@ void LevelsPanelController::OnFrame() {
   if (mainScreen && mainScreen->Active()) activationTime = Time::UnscaledNow();
   if (Time::UnscaledNow() >= activationTime + delaySeconds) hiding = true;
   animator->SetBool("Active", !hiding);
-}
-
-void LevelsPanelController::Describe(MemberTable& members) {
-  members.Field("animator", animator);
-  members.Field("levelGroup", levelGroup);
-  members.Field("levelElement", levelElement);
-  members.Field("levelLabel", levelLabel);
-  members.Field("delaySeconds", delaySeconds);
-  members.Inject("player", player);
-  members.Inject("uiNavigation", uiNavigation);
-  members.Inject("globalEvents", globalEvents);
 }
 
 }  // namespace Representation::UI::HUD::LevelsPanel

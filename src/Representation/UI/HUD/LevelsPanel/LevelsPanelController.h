@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include <cstddef>
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Template.h"
@@ -15,6 +16,7 @@ class LevelElement;
 /// level, and then makes way for the game.
 class LevelsPanelController final : public Engine::Component {
  public:
+  std::size_t CountElements() const;
   /// Shows one marker for each generated level.
   void InitializeLevelPool();
   void EnableElements();
@@ -34,9 +36,9 @@ class LevelsPanelController final : public Engine::Component {
   Engine::Ref<Engine::TextLabel> levelLabel;
   /// Unscaled: the strip also leaves a paused game.
   float delaySeconds = 5;
-  Engine::Injected<Runtime::Player> player;
-  Engine::Injected<Runtime::UINavigation> uiNavigation;
-  Engine::Injected<Runtime::GlobalEvents> globalEvents;
+  Engine::Injected<Player> player;
+  Engine::Injected<UINavigation> uiNavigation;
+  Engine::Injected<GlobalEvents> globalEvents;
 
   std::vector<Engine::Ref<LevelElement>> elementsPool;
   float activationTime = 0;

@@ -5,12 +5,16 @@
 #include "Engine/Scene/Scene.h"
 #include "GameModel/UIModel/UINavigation.h"
 
-using namespace Engine;
-
 namespace Representation::UI::HUD::PanelController {
+
+using namespace Engine;
 
 void PanelElement::Describe(MemberTable& members) {
   members.Field("ActiveForStates", ActiveForStates);
+}
+
+void CharacterPanel::Describe(MemberTable& members) {
+  members.Field("TaggedObjects", TaggedObjects);
 }
 
 void CharacterPanel::ToggleState(PanelStates state) {
@@ -19,7 +23,9 @@ void CharacterPanel::ToggleState(PanelStates state) {
   }
 }
 
-void CharacterPanel::Describe(MemberTable& members) { members.Field("TaggedObjects", TaggedObjects); }
+void CharacterPanelController::Describe(MemberTable& members) {
+  members.Inject("UINavigation", navigation);
+}
 
 PanelStates CharacterPanelController::GetInputPanelState() const {
   return navigation->AnyPopupOpen() ? PanelStates::InMenu : PanelStates::InGame;
@@ -34,10 +40,6 @@ void CharacterPanelController::OnFrame() {
   if (state == currentState) return;
   currentState = state;
   characterPanel->ToggleState(state);
-}
-
-void CharacterPanelController::Describe(MemberTable& members) {
-  members.Inject("UINavigation", navigation);
 }
 
 }  // namespace Representation::UI::HUD::PanelController

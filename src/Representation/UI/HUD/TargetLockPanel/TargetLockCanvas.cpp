@@ -5,11 +5,19 @@
 #include "Engine/Scene/Scene.h"
 #include "GameModel/Actors/AI.h"
 #include "GameModel/LevelData/Level.h"
+#include "Representation/ShowNumber.h"
+
+namespace Representation::UI::HUD::TargetLockPanel {
 
 using namespace Engine;
 using namespace GameModel::Actors;
 
-namespace Representation::UI::HUD::TargetLockPanel {
+void TargetLockFrame::Describe(MemberTable& members) {
+  members.Field("priorityLabel", priorityLabel);
+  members.Field("anchor", anchor);
+  members.Inject("playerCamera", playerCamera);
+  members.Inject("mainCanvasRect", mainCanvasRect);
+}
 
 void TargetLockFrame::UpdateActor(const Actor* actor, int priority) {
   Object().SetActive(actor != nullptr);
@@ -21,11 +29,9 @@ Vec2 TargetLockFrame::GetCanvasPosition(Vec3 worldPosition) const {
   return ProjectToCanvas(*playerCamera, *mainCanvasRect, worldPosition);
 }
 
-void TargetLockFrame::Describe(MemberTable& members) {
-  members.Field("priorityLabel", priorityLabel);
-  members.Field("anchor", anchor);
-  members.Inject("playerCamera", playerCamera);
-  members.Inject("mainCanvasRect", mainCanvasRect);
+void TargetLockCanvas::Describe(MemberTable& members) {
+  members.Inject("level", level);
+  members.Inject("globalEvents", globalEvents);
 }
 
 void TargetLockCanvas::OnLink() {
@@ -40,7 +46,5 @@ void TargetLockCanvas::UpdateFrames() {
   int priority = 0;
   for (const auto& frame : TargetFramesPool) frame->UpdateActor(nullptr, AutoAim ? ++priority : 0);
 }
-
-void TargetLockCanvas::Describe(MemberTable& members) { members.Inject("level", level); }
 
 }  // namespace Representation::UI::HUD::TargetLockPanel

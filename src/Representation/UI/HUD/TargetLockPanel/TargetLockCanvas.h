@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <string>
+#include "Engine/Core/OrderedMap.h"
 #include "Engine/Scene/Component.h"
 #include "Representation/UI/HUD/HudUtils.h"
 
@@ -43,7 +45,10 @@ class TargetLockCanvas final : public Engine::Component {
   void OnFrame() override { UpdateFrames(); }
   void UpdateFrames();
 
-  Engine::Injected<Runtime::Level> level;
+  Engine::Injected<Level> level;
+  /// For choosing targets, which it does not do.
+  Engine::Injected<GlobalEvents> globalEvents;
+  Engine::OrderedSet<std::string> includedAffiliationsSet;
 };
 
 }  // namespace Representation::UI::HUD::TargetLockPanel

@@ -7,14 +7,26 @@
 #include "Engine/Scene/Scene.h"
 #include "GameModel/Actors/Actor.h"
 #include "GameModel/PlayerData/Player.h"
+#include "Representation/ShowNumber.h"
 #include "Runtime/Behaviours/Weapons/Loadout.h"
 #include "Utils/StringExtensions/StringUtils.h"
+
+namespace Representation::UI::HUD::ToolsPanelHud {
 
 using namespace Engine;
 using GameModel::PlayerData::Inventory;
 using Utils::StringExtensions::StringUtils::InvalidId;
 
-namespace Representation::UI::HUD::ToolsPanelHud {
+void ToolUI::Describe(MemberTable& members) {
+  members.Field("capacityText", capacityText);
+  members.Field("countText", countText);
+  members.Field("toolImage", toolImage);
+  members.Field("spentColor", spentColor);
+  members.Field("atlas", atlas);
+  members.Field("animator", animator);
+  members.Field("button", button);
+  members.Inject("player", player);
+}
 
 Inventory::Item ToolUI::InventoryItem() const {
   return InvalidId(ToolId) ? nullptr : player->SessionInventory.GetItem(ToolId);
@@ -48,22 +60,16 @@ void ToolUI::Redraw() {
   animator->SetBool("Selected", Selected());
 }
 
-void ToolUI::Describe(MemberTable& members) {
-  members.Field("capacityText", capacityText);
-  members.Field("countText", countText);
-  members.Field("toolImage", toolImage);
-  members.Field("spentColor", spentColor);
-  members.Field("atlas", atlas);
-  members.Field("animator", animator);
-  members.Field("button", button);
-  members.Inject("player", player);
-}
-
 void ToolHint::OnLink() { animator = Object().RequireComponent<Animator>(); }
 
 bool ToolHint::Active() const { return animator->GetBool("Active"); }
 
 void ToolHint::SetActive(bool active) { animator->SetBool("Active", active); }
+
+void ToolPanel::Describe(MemberTable& members) {
+  members.Field("ActorId", ActorId);
+  members.Inject("level", level);
+}
 
 void ToolPanel::OnLink() {
   tools = Object().GetComponentsInChildren<ToolUI>();
@@ -75,22 +81,13 @@ void ToolPanel::OnLink() {
 void ToolPanel::Redraw() {
   const auto loadout = Loadout();
   if (!loadout) return;
-  auto carried = loadout->Tools.begin();
-  for (const auto& slot : tools) {
-    const bool needed = carried != loadout->Tools.end();
-    slot->Object().SetActive(needed);
-    if (!needed) continue;
-    slot->ToolId = (carried++)->first;
-    slot->Actor = loadout->Actor;
-  }
+  FillSlots(tools, loadout->Tools, [&](ToolUI& slot, const auto& carried) {
+    slot.ToolId = carried.first;
+    slot.Actor = loadout->Actor;
+  });
   for (const auto& [toolId, hint] : toolHints) {
     hint->SetActive(loadout->ActiveToolId == toolId && !loadout->Tools.empty());
   }
-}
-
-void ToolPanel::Describe(MemberTable& members) {
-  members.Field("ActorId", ActorId);
-  members.Inject("level", level);
 }
 
 }  // namespace Representation::UI::HUD::ToolsPanelHud

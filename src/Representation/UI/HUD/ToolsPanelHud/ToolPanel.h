@@ -40,7 +40,7 @@ class ToolUI final : public Engine::Component {
   Engine::SpriteAtlas atlas;
   Engine::Ref<Engine::Animator> animator;
   Engine::Ref<Engine::Button> button;
-  Engine::Injected<Runtime::Player> player;
+  Engine::Injected<Player> player;
   Engine::Subscription click;
 };
 
@@ -72,7 +72,7 @@ class ToolPanel final : public Engine::Component {
   void OnFrame() override { Redraw(); }
   void Redraw();
 
-  Engine::Injected<Runtime::Level> level;
+  Engine::Injected<Level> level;
   std::vector<Engine::Ref<ToolUI>> tools;
   Utils::EngineUtils::Serialization::UDictionary<std::string, Engine::Ref<ToolHint>> toolHints;
 };

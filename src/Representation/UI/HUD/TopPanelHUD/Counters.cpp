@@ -3,14 +3,21 @@
 #include "Engine/Canvas/TextLabel.h"
 #include "Engine/Scene/Scene.h"
 #include "GameModel/Game/GameData.h"
-
-using GameModel::PlayerData::Inventory;
+#include "Representation/ShowNumber.h"
 
 namespace Representation::UI::HUD::TopPanelHUD {
 
+using GameModel::PlayerData::Inventory;
+
+void WalletCounter::Describe(Engine::MemberTable& members) {
+  members.Field("text", text);
+  members.Field("format", format);
+  members.Inject("gameData", gameData);
+}
+
 void WalletCounter::OnWake() {
-  amountChanged =
-      PlayerWallet()->AmountChanged.Subscribe([this](const auto& change) { UpdateCounter(change); });
+  amountChanged = PlayerWallet()->AmountChanged.Subscribe(
+      [this](const auto& change) { UpdateCounter(change); });
   Redraw();
 }
 
@@ -21,12 +28,6 @@ void WalletCounter::Redraw() {
 
 void WalletCounter::UpdateCounter(const Utils::ReactiveProperty::Delta<int>& change) {
   ShowNumber(*text, change.Next, format);
-}
-
-void WalletCounter::Describe(Engine::MemberTable& members) {
-  members.Field("text", text);
-  members.Field("format", format);
-  members.Inject("gameData", gameData);
 }
 
 Inventory::Item CoinCounter::PlayerWallet() const { return gameData->Player.Coins(); }

@@ -33,11 +33,13 @@ class WalletCounter : public Engine::Component {
   Engine::Subscription amountChanged;
 };
 
+/// The coins of the session.
 class CoinCounter final : public WalletCounter {
  public:
   GameModel::PlayerData::Inventory::Item PlayerWallet() const override;
 };
 
+/// The gems, which are kept for good.
 class GemCounter final : public WalletCounter {
  public:
   GameModel::PlayerData::Inventory::Item PlayerWallet() const override;

@@ -6,9 +6,9 @@
 #include "Engine/Scene/Scene.h"
 #include "GameModel/UIModel/UINavigation.h"
 
-using namespace Engine;
-
 namespace Representation::UI::HUD::TopPanelHUD {
+
+using namespace Engine;
 
 void HUDElement::Describe(MemberTable& members) {
   AnimatedPanel::Describe(members);
@@ -21,6 +21,11 @@ void HUDContainer::ToggleState(TopPanelStates state) {
   for (const auto& element : HUDElements) {
     element->Toggle(std::ranges::count(element->ActiveForStates, state) > 0).Forget();
   }
+}
+
+void HUDController::Describe(MemberTable& members) {
+  members.Field("container", container);
+  members.Inject("UINavigation", navigation);
 }
 
 TopPanelStates HUDController::GetTopPanelState() const {
@@ -44,11 +49,6 @@ void HUDController::OnFrame() {
   if (state == currentState) return;
   currentState = state;
   container->ToggleState(state);
-}
-
-void HUDController::Describe(MemberTable& members) {
-  members.Field("container", container);
-  members.Inject("UINavigation", navigation);
 }
 
 }  // namespace Representation::UI::HUD::TopPanelHUD

@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Scene.h"
 #include "GameModel/PlayerData/Player.h"
+#include "Runtime/GameCommands/GlobalCommands.h"
 #include "Runtime/GameEvents/GlobalEvents.h"
 
 namespace Representation::UI::HUD::TopPanelHUD::Settings {
@@ -30,12 +31,15 @@ void SettingsToggle::ToggleAction(bool toggled) { settingsPanel->SetActive(toggl
 void SoundToggle::Describe(MemberTable& members) {
   ToggleButton::Describe(members);
   members.Inject("player", player);
+  members.Inject("globalCommands", globalCommands);
 }
 
 void SoundToggle::FollowVolume() { Toggled = player->Settings.MasterVolume.Value() == 1; }
 
 void SoundToggle::ToggleAction(bool toggled) {
   player->Settings.MasterVolume.SetValue(toggled ? 1 : 0);
+  // Nothing saves on the way out, and the player may well quit next.
+  globalCommands->SaveGame->Execute();
 }
 
 }  // namespace Representation::UI::HUD::TopPanelHUD::Settings

@@ -35,6 +35,7 @@ class SoundToggle final : public Common::ToggleButton {
   void ToggleAction(bool toggled) override;
 
   Engine::Injected<Player> player;
+  Engine::Injected<GlobalCommands> globalCommands;
 };
 
 }  // namespace Representation::UI::HUD::TopPanelHUD::Settings

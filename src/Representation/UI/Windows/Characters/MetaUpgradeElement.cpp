@@ -11,6 +11,7 @@
 #include "GameModel/PlayerData/Player.h"
 #include "GameModel/Services/Localization/Localization.h"
 #include "GameModel/UIModel/UINavigation.h"
+#include "Representation/ShowNumber.h"
 #include "Runtime/GameUtilities/Functions/TransactionUtils.h"
 #include "Runtime/GameUtilities/Functions/UpgradeUtils.h"
 
@@ -50,15 +51,19 @@ int MetaUpgradeElement::PurchaseCount() const {
 
 int MetaUpgradeElement::MaxCount() const { return upgradeUtils->GetMaxUpgradeLvl(idUpgrade); }
 
+const GameModel::ShopData::ShopEntry& MetaUpgradeElement::ShopEntry() const {
+  return configs->Shops.At(shopId).Entries.At(idUpgrade);
+}
+
 std::string MetaUpgradeElement::TransactionId() const {
-  return configs->Shops.At(shopId).Entries.At(idUpgrade).GetTransaction(PurchaseCount());
+  return ShopEntry().GetTransaction(PurchaseCount());
 }
 
 void MetaUpgradeElement::UpdateView() {
   const std::string next = TransactionId();
   activeState->SetActive(!next.empty());
   inactiveState->SetActive(next.empty());
-  if (!next.empty()) priceCurrentLevel->SetText(std::to_string(transactionUtils->GemPrice(next)));
+  if (!next.empty()) ShowNumber(*priceCurrentLevel, transactionUtils->GemPrice(next));
   currentLevelLabel->SetText(fmt::format("{0}/{1}", PurchaseCount(), MaxCount()));
   image->SetSprite(atlas.GetSprite(idUpgrade));
   nameLabel->SetText(localization->GetTranslation(idUpgrade));
@@ -67,8 +72,9 @@ void MetaUpgradeElement::UpdateView() {
 void MetaUpgradeElement::BuyUpgradeButton() {
   const std::string next = TransactionId();
   if (next.empty()) return;
-  if (!transactionUtils->CanAffordTransaction(next))
+  if (!transactionUtils->CanAffordTransaction(next)) {
     return navigation->OpenPopup("NoMoneyPopup").Forget();
+  }
   if (transactionUtils->ExecuteTransaction(next) && sound) sound->Play();
   UpdateView();
 }

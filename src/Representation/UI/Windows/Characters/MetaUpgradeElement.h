@@ -5,6 +5,7 @@
 #include "Engine/Canvas/Sprite.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/Component.h"
+#include "GameModel/ShopData/Shop.h"
 #include "Representation/UI/Services.h"
 
 namespace Engine {
@@ -22,6 +23,7 @@ class MetaUpgradeElement final : public Engine::Component {
   /// The level that the player has.
   int PurchaseCount() const;
   int MaxCount() const;
+  const GameModel::ShopData::ShopEntry& ShopEntry() const;
   /// Of the next level; empty after the last.
   std::string TransactionId() const;
 

@@ -8,12 +8,14 @@
 #include "Engine/Scene/Scene.h"
 #include "GameModel/PlayerData/Player.h"
 #include "GameModel/UIModel/UINavigation.h"
-#include "Representation/UI/Windows/LevelEnd/LevelRewards.h"
+#include "Representation/ShowNumber.h"
 #include "Runtime/GameCommands/GlobalCommands.h"
+#include "Runtime/GameUtilities/Functions/LevelRewards.h"
 
 namespace Representation::UI::Windows {
 
 using namespace Engine;
+using Runtime::GameUtilities::Functions::LevelRewards;
 
 void SessionFinishScreen::Describe(MemberTable& members) {
   Popup::Describe(members);
@@ -30,7 +32,7 @@ void SessionFinishScreen::OnEnable() {
   Popup::OnEnable();
   player->StageData.StageStatus.Set(player->Session.CurrentStage, true);
   gemAmount = LevelRewards(*configs, *player).GemReward + player->Coins()->Amount() / CoinsPerGem;
-  gemLabel->SetText(std::to_string(gemAmount));
+  ShowNumber(*gemLabel, gemAmount);
   paid = false;
   continueClicked = continueButton->OnClick.Subscribe([this] { OnContinueClick(); });
 }

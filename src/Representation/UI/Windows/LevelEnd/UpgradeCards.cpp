@@ -45,6 +45,13 @@ bool SessionUpgradeView::Active() const { return Object().ActiveSelf() && toggle
 
 void SessionUpgradeView::OnFrame() { frame->SetActive(toggle->IsOn()); }
 
+}  // namespace Representation::UI::Windows
+
+namespace Representation::UI::Common::WinScreenButtons {
+
+using namespace Engine;
+using GameModel::ShopData::ShopEntry;
+
 void SessionUpgradeRewardButton::Describe(MemberTable& members) {
   face.Describe(members);
   members.Field("checkmark", checkmark);
@@ -77,4 +84,4 @@ void SessionUpgradeRewardButton::SetGranted(bool value) {
   adsImage->SetEnabled(!granted);
 }
 
-}  // namespace Representation::UI::Windows
+}  // namespace Representation::UI::Common::WinScreenButtons

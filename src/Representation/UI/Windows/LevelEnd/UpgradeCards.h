@@ -52,8 +52,12 @@ class SessionUpgradeView final : public Engine::Component {
   GameModel::ShopData::ShopEntry upgrade;
 };
 
+}  // namespace Representation::UI::Windows
+
+namespace Representation::UI::Common::WinScreenButtons {
+
 /// A further card, granted for an advertisement on top of the chosen one.
-class SessionUpgradeRewardButton final : public Common::FlowButton {
+class SessionUpgradeRewardButton final : public FlowButton {
  public:
   const GameModel::ShopData::ShopEntry& Upgrade() const { return upgrade; }
   void SetUpgrade(const GameModel::ShopData::ShopEntry& entry);
@@ -68,7 +72,7 @@ class SessionUpgradeRewardButton final : public Common::FlowButton {
   Engine::Task<> Run() override;
   void SetGranted(bool value);
 
-  UpgradeFace face;
+  Windows::UpgradeFace face;
   Engine::Ref<Engine::Image> checkmark;
   Engine::Ref<Engine::Image> adsImage;
   Engine::Injected<TransactionUtils> transactionUtils;
@@ -77,4 +81,4 @@ class SessionUpgradeRewardButton final : public Common::FlowButton {
   bool granted = false;
 };
 
-}  // namespace Representation::UI::Windows
+}  // namespace Representation::UI::Common::WinScreenButtons

@@ -13,8 +13,9 @@
 #include "Engine/Scene/Scene.h"
 #include "GameModel/GameConfigs/Configs.h"
 #include "GameModel/PlayerData/Player.h"
-#include "Representation/UI/Windows/LevelEnd/LevelRewards.h"
+#include "Representation/ShowNumber.h"
 #include "Runtime/GameCommands/GlobalCommands.h"
+#include "Runtime/GameUtilities/Functions/LevelRewards.h"
 #include "Runtime/GameUtilities/Functions/TransactionUtils.h"
 #include "Runtime/GameUtilities/Functions/UpgradeUtils.h"
 #include "Utils/Collections/CollectionsExtensions.h"
@@ -23,7 +24,9 @@
 namespace Representation::UI::Windows {
 
 using namespace Engine;
+using Runtime::GameUtilities::Functions::LevelRewards;
 using namespace Utils::Collections;
+using Common::WinScreenButtons::SessionUpgradeRewardButton;
 using GameModel::ShopData::Shop;
 
 void WinScreen::Describe(MemberTable& members) {
@@ -62,7 +65,9 @@ void WinScreen::InitViews() {
   std::vector<std::string> candidates = Candidates();
   RemoveMaxedOut(candidates);
 
-  std::int64_t draw = std::int64_t{player->Session.CurrentLevel} * 10;
+  // Each card has a generator of its own, and each level its own run of ten seeds.
+  constexpr std::int64_t SeedsPerLevel = 10;
+  std::int64_t draw = player->Session.CurrentLevel * SeedsPerLevel;
   const auto deal = [&](auto& card) {
     card.Object().SetActive(!candidates.empty());
     if (candidates.empty()) return;
@@ -117,8 +122,8 @@ void WinScreen::RemoveMaxedOut(std::vector<std::string>& candidates) const {
 
 void WinScreen::UpdateLabels() {
   const auto& rewards = LevelRewards(*configs, *player);
-  gemLabel->SetText(std::to_string(rewards.GemReward));
-  coinLabel->SetText(std::to_string(rewards.CoinReward));
+  ShowNumber(*gemLabel, rewards.GemReward);
+  ShowNumber(*coinLabel, rewards.CoinReward);
 }
 
 std::string WinScreen::GetActiveItemTransaction() const {

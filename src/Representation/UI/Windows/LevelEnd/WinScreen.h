@@ -54,7 +54,7 @@ class WinScreen final : public Common::Popup {
   Engine::Injected<TransactionUtils> transactionUtils;
 
   std::vector<Engine::Ref<SessionUpgradeView>> sessionUpgradeViews;
-  Engine::Ref<SessionUpgradeRewardButton> sessionUpgradeRewardButton;
+  Engine::Ref<Common::WinScreenButtons::SessionUpgradeRewardButton> sessionUpgradeRewardButton;
   bool paid = false;
   Engine::Subscription continueClicked;
 };

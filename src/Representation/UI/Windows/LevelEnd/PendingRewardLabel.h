@@ -3,7 +3,6 @@
 #include <string>
 
 #include "Engine/Scene/Component.h"
-#include "GameModel/LevelData/LevelInfo.h"
 #include "Representation/UI/Services.h"
 
 namespace Engine {
@@ -11,9 +10,6 @@ class TextLabel;
 }
 
 namespace Representation::UI::Windows {
-
-/// The row that says what the level just played pays. Throws when the tables have none.
-const GameModel::LevelData::LevelInfo& LevelRewards(const Configs& configs, const Player& player);
 
 /// Shows the coins that the level would have paid, each time it is enabled.
 class PendingRewardLabel final : public Engine::Component {

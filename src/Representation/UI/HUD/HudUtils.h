@@ -1,8 +1,8 @@
 #pragma once
 
 #include <string_view>
-
 #include <vector>
+
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Ref.h"
 #include "Representation/UI/Services.h"

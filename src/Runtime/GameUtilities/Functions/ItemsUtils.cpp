@@ -1,10 +1,10 @@
 #include "Runtime/GameUtilities/Functions/ItemsUtils.h"
 
+#include <algorithm>
+#include <array>
 #include <limits>
 #include <string>
 
-#include <algorithm>
-#include <array>
 #include "GameModel/Attributes/AttributesExtensions.h"
 #include "GameModel/GameConfigs/Configs.h"
 #include "GameModel/PlayerData/Inventory.h"

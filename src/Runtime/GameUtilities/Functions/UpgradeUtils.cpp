@@ -4,9 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <stdexcept>
 
-#include <cstddef>
 #include "Engine/Core/Log.h"
 #include "GameModel/GameConfigs/Configs.h"
 #include "GameModel/PlayerData/Player.h"

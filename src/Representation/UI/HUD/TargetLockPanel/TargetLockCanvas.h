@@ -1,8 +1,8 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
-#include <string>
 #include "Engine/Core/OrderedMap.h"
 #include "Engine/Scene/Component.h"
 #include "Representation/UI/HUD/HudUtils.h"

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Content/Rules/ContentRules.h"
@@ -16,7 +17,14 @@ using namespace Playtest;
 
 constexpr float SessionSeconds = 1500;
 
-/// The shipped campaign, played by touch alone. A warning fails the test as an error does.
+/// Saves and win screens report at this level when nothing is wrong.
+bool IsRoutine(std::string_view warning) {
+  return warning.starts_with("Loaded Player") || warning.starts_with("Saved Player") ||
+         warning == "Cannot read Player: nothing is stored" ||
+         warning.starts_with("Excluded Upgrades");
+}
+
+/// The shipped campaign, played by touch alone. Any other warning fails the test as an error does.
 class LongCampaignTest : public GameTest {
  protected:
   ~LongCampaignTest() override { EXPECT_THAT(warnings, testing::IsEmpty()); }
@@ -42,10 +50,7 @@ class LongCampaignTest : public GameTest {
 
   std::set<std::string> warnings;
   Engine::LogListener warningListener{[this](Engine::LogLevel level, std::string_view message) {
-    // Every win screen says which cards it leaves out.
-    if (level == Engine::LogLevel::Warning && !message.starts_with("Excluded Upgrades")) {
-      warnings.emplace(message);
-    }
+    if (level == Engine::LogLevel::Warning && !IsRoutine(message)) warnings.emplace(message);
   }};
 };
 

@@ -4,11 +4,14 @@
 #include <AL/alext.h>
 
 #include <algorithm>
+#include <set>
 
 #include "Engine/Platform/Device.h"
 
 namespace Engine {
 namespace {
+
+constexpr int LongClipBytes = 1 << 20;
 
 bool IsVoiceBusy(ALuint source) {
   ALint state = AL_STOPPED;
@@ -103,13 +106,32 @@ const AudioDevice::Voice* AudioDevice::VoiceOf(Ticket ticket) const {
 }
 
 ALuint AudioDevice::BufferOf(const AudioClip& clip) {
-  ALuint& buffer = buffers[clip.Name()];
-  if (buffer != 0) return buffer;
+  if (const ALuint* known = buffers.Find(clip.Name())) return *known;
   const auto samples = clip.ReadSamples();
+  if (std::span(samples).size_bytes() > LongClipBytes) ForgetIdleMusic();
+  ALuint& buffer = buffers[clip.Name()];
   alGenBuffers(1, &buffer);
   alBufferData(buffer, clip.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
                static_cast<ALsizei>(std::span(samples).size_bytes()), clip.SampleRate());
   return buffer;
+}
+
+void AudioDevice::ForgetIdleMusic() {
+  std::set<ALuint> playing;
+  for (const Voice& voice : voices) {
+    // A voice that has stopped still holds its buffer, which could then not be deleted.
+    if (!IsVoiceBusy(voice.source)) alSourcei(voice.source, AL_BUFFER, 0);
+    ALint buffer = 0;
+    alGetSourcei(voice.source, AL_BUFFER, &buffer);
+    playing.insert(buffer);
+  }
+  for (const auto& [name, buffer] : buffers) {
+    ALint bytes = 0;
+    alGetBufferi(buffer, AL_SIZE, &bytes);
+    if (bytes <= LongClipBytes || playing.contains(buffer)) continue;
+    alDeleteBuffers(1, &buffer);
+    buffers.Remove(name);
+  }
 }
 
 }  // namespace Engine

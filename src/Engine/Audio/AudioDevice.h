@@ -49,6 +49,8 @@ class AudioDevice {
 
   const Voice* VoiceOf(Ticket ticket) const;
   ALuint BufferOf(const AudioClip& clip);
+  /// Drops the long clips that are not playing: music takes megabytes, and seldom changes.
+  void ForgetIdleMusic();
 
   ALCdevice* device;
   ALCcontext* context;

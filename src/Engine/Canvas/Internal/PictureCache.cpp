@@ -19,8 +19,8 @@ constexpr float LargestSprite = 2040;
 constexpr float LargestEm = 400;
 
 /// The size to draw something at that is shown this many pixels large. Small things get two pixels
-/// for each on the screen, which keeps them sharp wherever they fall. Sizes go in steps of a quarter
-/// octave, so that what grows smoothly is not drawn anew in every frame.
+/// for each on the screen, which keeps them sharp wherever they fall. Sizes go in steps of a
+/// quarter octave, so that what grows smoothly is not drawn anew in every frame.
 int RasterSize(float shown, float small, float largest) {
   const float wanted = std::max(shown, std::min(shown * 2, small));
   if (!(wanted > 4)) return 4;
@@ -66,7 +66,8 @@ Bitmap WithRepeatedEdge(const Bitmap& pixels) {
 }  // namespace
 
 std::optional<Picture> PictureCache::Find(const Sprite& sprite, float scale) {
-  const int side = RasterSize(std::max(sprite.Size().x, sprite.Size().y) * scale, 200, LargestSprite);
+  const int side =
+      RasterSize(std::max(sprite.Size().x, sprite.Size().y) * scale, 200, LargestSprite);
   const auto [entry, isNew] = sprites.try_emplace({sprite.Svg().data(), side});
   if (!isNew) return entry->second;
 
@@ -81,7 +82,8 @@ std::optional<Picture> PictureCache::Find(const Sprite& sprite, float scale) {
 const PictureCache::Glyph& PictureCache::Find(Font& font, char32_t code, float emPixels,
                                               float outline) {
   const int em = RasterSize(emPixels, 96, LargestEm);
-  const int stroke = outline > 0 ? std::clamp(RoundToInt(outline * static_cast<float>(em)), 1, em) : 0;
+  const int stroke =
+      outline > 0 ? std::clamp(RoundToInt(outline * static_cast<float>(em)), 1, em) : 0;
   const auto [entry, isNew] = glyphs.try_emplace({&font, code, em, stroke});
   if (!isNew) return entry->second;
 
@@ -94,7 +96,7 @@ const PictureCache::Glyph& PictureCache::Find(Font& font, char32_t code, float e
 
 void PictureCache::Trim() {
   const Vec2 screen = Application::Get().ScreenSize;
-  const float budget = std::max(6.F * PageSide * PageSide, 6 * screen.x * screen.y);
+  const float budget = std::max(3.5F * PageSide * PageSide, 6 * screen.x * screen.y);
   if (static_cast<float>(pixelsHeld) <= budget) return;
   sprites.clear();
   glyphs.clear();
@@ -131,7 +133,8 @@ PictureCache::Shelf& PictureCache::ShelfFor(int width, int height) {
     if (suits && shelf.filled + width <= PageSide) return shelf;
   }
   const int top = shelves.empty() ? PageSide : shelves.back().top + shelves.back().height;
-  if (top + shelfHeight <= PageSide) return shelves.emplace_back(Shelf{shelves.back().page, top, shelfHeight});
+  if (top + shelfHeight <= PageSide)
+    return shelves.emplace_back(Shelf{shelves.back().page, top, shelfHeight});
   return shelves.emplace_back(AddPage(PageSide, PageSide), 0, shelfHeight);
 }
 

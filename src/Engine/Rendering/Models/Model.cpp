@@ -84,10 +84,10 @@ class ModelBuilder {
   void AddGroup(const Data& parts, const PartContext& context) {
     if (context.depth > MaxDepth) parts.Fail("nested too deeply: does a model include itself?");
     for (const Data& part : parts.Items()) {
-      part.AllowOnly({"box",    "wedge",  "sphere", "dome",      "cylinder", "cone",  "torus",
-                      "disc",   "plane",  "lathe",  "prism",     "group",    "model", "axis",
-                      "sides",  "bevel",  "hole",   "thickness", "taper",    "lean",  "rough",
-                      "at",     "base",   "rotate", "scale",     "repeat",   "mirror", "bone",
+      part.AllowOnly({"box",     "wedge", "sphere", "dome",      "cylinder", "cone",   "torus",
+                      "disc",    "plane", "lathe",  "prism",     "group",    "model",  "axis",
+                      "sides",   "bevel", "hole",   "thickness", "taper",    "lean",   "rough",
+                      "at",      "base",  "rotate", "scale",     "repeat",   "mirror", "bone",
                       "palette", "color", "foot",   "vary",      "glow",     "shadow"});
       const PartContext inner = Enter(part, context);
       if (const Data group = part["group"]) {
@@ -126,12 +126,14 @@ class ModelBuilder {
     const bool opaque = std::min(top.a, context.colors.Foot.value_or(top).a) >= 1;
     const Geometry shape = BuildPart(part, context.colors, Fineness::Full);
     const bool casts = context.shadow && opaque && IsWorthAShadow(shape);
-    const Geometry shadow = casts ? BuildPart(part, {}, Fineness::Rough) : Geometry{};
+    // A shadow takes no light, and without normals its faces share all their corners.
+    const Geometry shadow = casts ? BuildPart(part, {.Glows = true}, Fineness::Rough) : Geometry{};
     for (const Mat4& placement : context.placements) {
       (opaque ? section.Solid : section.Translucent).Edit().Append(shape, placement);
       section.Shadow.Edit().Append(shadow, placement);
       const Bounds placed = Transformed(shape.Measure(), placement);
-      model.LocalBounds = std::exchange(measured, true) ? United(model.LocalBounds, placed) : placed;
+      model.LocalBounds =
+          std::exchange(measured, true) ? United(model.LocalBounds, placed) : placed;
     }
   }
 

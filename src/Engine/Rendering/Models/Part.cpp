@@ -1,6 +1,7 @@
 #include "Engine/Rendering/Models/Part.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "Engine/Data/Read.h"
@@ -85,10 +86,25 @@ void Deform(Shape& shape, const Data& part, const glm::mat3& axes) {
       const Vec2 across = Vec2(corner.x, corner.z) * glm::mix(Vec2(1), taper, height);
       // Corners that meet throw the same dice, so a rough shape stays closed.
       const Vec3 dent = Dice(corner).InCube() * rough;
-      corner = axes * (Vec3(across.x, corner.y, across.y) + Vec3(lean.x, 0, lean.y) * height + dent);
+      corner =
+          axes * (Vec3(across.x, corner.y, across.y) + Vec3(lean.x, 0, lean.y) * height + dent);
     }
     if (glm::determinant(axes) < 0) std::swap(triangle[1], triangle[2]);
   }
+}
+
+/// Neighbouring faces share a corner that looks the same on both, so that it is placed and lit
+/// once.
+void AddCorner(Geometry& geometry, const Vertex& corner) {
+  constexpr std::ptrdiff_t FarthestNeighbour = 48;
+  auto& vertices = geometry.Vertices;
+  const auto recent = vertices.end() - std::min(std::ssize(vertices), FarthestNeighbour);
+  const auto same = std::find_if(recent, vertices.end(), [&corner](const Vertex& other) {
+    return other.Position == corner.Position && other.Tint == corner.Tint &&
+           SquaredLength(other.Normal - corner.Normal) < 1e-8F;
+  });
+  geometry.Indices.push_back(static_cast<std::uint32_t>(same - vertices.begin()));
+  if (same == vertices.end()) vertices.push_back(corner);
 }
 
 }  // namespace
@@ -111,8 +127,7 @@ Geometry BuildPart(const Data& part, const PartColors& colors, Fineness fineness
     for (const Vec3 corner : {a, b, c}) {
       const Color tint =
           Lerp(colors.Foot.value_or(colors.Top), colors.Top, ShareOfHeight(corner, range));
-      geometry.Indices.push_back(static_cast<std::uint32_t>(geometry.Vertices.size()));
-      geometry.Vertices.push_back({corner + shift, normal, {}, tint * shade});
+      AddCorner(geometry, {corner + shift, normal, {}, tint * shade});
     }
   }
   return geometry;

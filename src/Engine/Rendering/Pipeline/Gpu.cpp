@@ -23,8 +23,13 @@ void Premultiply(Bitmap& bitmap) {
 }
 
 void AllocateBoundTexture(int width, int height) {
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               Bitmap(width, height).Bytes.data());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  // Cleared in strips: asking the system for megabytes of fresh memory takes far longer.
+  const Bitmap strip(width, 16);
+  for (int y = 0; y < height; y += strip.Height) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, std::min(strip.Height, height - y), GL_RGBA,
+                    GL_UNSIGNED_BYTE, strip.Bytes.data());
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);

@@ -32,6 +32,9 @@ void AddDebugLines(DrawList& list) {
 
 }  // namespace
 
+// Every program has been compiled by now, and the compiler holds on to megabytes.
+Pipeline::Pipeline() { glReleaseShaderCompiler(); }
+
 void Pipeline::BakeScenery(std::span<Drawable* const> drawables, const Lighting& light) {
   scenery.emplace(drawables, light);
 }
@@ -73,8 +76,10 @@ Painter& Pipeline::DrawWorld(const Camera& camera, const Lighting& light,
   glDepthFunc(GL_LEQUAL);
   glDisable(GL_BLEND);
   device.Bind(&scenery->Shade());
-  DrawSolids(view);
   DrawGround(view);
+  glFlush();
+  DrawSolids(view);
+  glFlush();
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
   if (light.ShadowSlope()) DrawShadows(view);
@@ -89,6 +94,7 @@ Painter& Pipeline::DrawWorld(const Camera& camera, const Lighting& light,
 Painter& Pipeline::BeginScreen() {
   painter.Flush();
   if (multisampled) multisampled->CopyTo(frame->Name());
+  glFlush();
   const Vec2 pixels(size);
   constexpr float AnyDepth = 1e5F;
   painter.BeginLayer(glm::ortho(0.F, pixels.x, 0.F, pixels.y, -AnyDepth, AnyDepth), false);
@@ -157,7 +163,8 @@ void Pipeline::DrawSolids(const View& view) {
 }
 
 void Pipeline::DrawTranslucents(const View& view) {
-  std::erase_if(list.Translucents, [](const auto& item) { return item.Shape->Shape().Indices.empty(); });
+  std::erase_if(list.Translucents,
+                [](const auto& item) { return item.Shape->Shape().Indices.empty(); });
   std::ranges::sort(list.Translucents, {}, [this](const DrawList::Item& item) {
     const Vec3 center = item.Placement * Vec4(item.Shape->LocalBounds().Center, 1);
     return -SquaredLength(center - list.EyePosition);

@@ -14,14 +14,18 @@ namespace Engine {
 
 class Camera;
 
-/// Everything that needs the graphics device, and the order of a frame: solids, ground, shadows,
+/// Everything that needs the graphics device, and the order of a frame: ground, solids, shadows,
 /// translucent things, paint, and then the screen, which is not multisampled.
 ///
 /// It is shaped by what a software renderer pays for, which is each visible triangle and each
 /// program, far more than pixels or draw calls. So light is worked out per vertex, the scenery's
-/// shadows are one texture, and only what moves casts a shadow of flattened triangles.
+/// shadows are one texture, and only what moves casts a shadow of flattened triangles. It fills
+/// pixels on other threads, but only once flushed: the ground, with its few triangles and many
+/// pixels, goes first and keeps them busy while this thread works through the solids.
 class Pipeline {
  public:
+  Pipeline();
+
   void BakeScenery(std::span<Drawable* const> drawables, const Lighting& light);
 
   void BeginFrame(Vec2 screenSize, int wantedSamples);

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <functional>
+#include <cstdint>
+#include <limits>
 
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Lighting.h"
@@ -12,94 +13,89 @@ namespace Engine {
 
 namespace {
 
-using SceneryFace = std::array<Vertex, 3>;
-
 constexpr float ChunkSize = 4;
 
-/// Visits every triangle of the items, in world space.
-template <class Visit>
-void ForEachFace(std::span<const DrawList::Item> items, Visit visit) {
-  Geometry placed;
-  for (const DrawList::Item& item : items) {
-    placed.Clear();
-    placed.Append(item.Shape->Shape(), item.Placement, item.Tint);
-    const auto corner = [&placed](std::size_t i) { return placed.Vertices[placed.Indices[i]]; };
-    for (std::size_t i = 0; i < placed.Indices.size(); i += 3) {
-      visit(SceneryFace{corner(i), corner(i + 1), corner(i + 2)});
+/// Adds the faces whose corners pass the test, and just the vertices that those need.
+template <class Test>
+void AppendFaces(Geometry& merged, const Geometry& source, Test test) {
+  constexpr auto Absent = std::numeric_limits<std::uint32_t>::max();
+  std::vector<std::uint32_t> places(source.Vertices.size(), Absent);
+  for (std::size_t i = 0; i + 2 < source.Indices.size(); i += 3) {
+    const auto face = std::span(source.Indices).subspan(i, 3);
+    if (!test(source.Vertices[face[0]], source.Vertices[face[1]], source.Vertices[face[2]]))
+      continue;
+    for (const std::uint32_t corner : face) {
+      if (places[corner] == Absent) {
+        places[corner] = static_cast<std::uint32_t>(merged.Vertices.size());
+        merged.Vertices.push_back(source.Vertices[corner]);
+      }
+      merged.Indices.push_back(places[corner]);
     }
   }
 }
 
-void AddFace(Mesh& mesh, const SceneryFace& face) {
-  Geometry& merged = mesh.Edit();
-  for (const Vertex& corner : face) {
-    merged.Indices.push_back(static_cast<std::uint32_t>(merged.Vertices.size()));
-    merged.Vertices.push_back(corner);
-  }
+bool LiesLow(const Vertex& a, const Vertex& b, const Vertex& c) {
+  return std::max({a.Position.y, b.Position.y, c.Position.y}) <= Scenery::GroundLevel;
 }
 
-float TopOf(const SceneryFace& face) {
-  return std::max({face[0].Position.y, face[1].Position.y, face[2].Position.y});
+bool IsGroundFace(const Vertex& a, const Vertex& b, const Vertex& c) {
+  const bool isUnderside = a.Normal.y < -0.5F;
+  return LiesLow(a, b, c) && !isUnderside;
 }
 
-bool IsLargerThanAChunk(const SceneryFace& face) {
-  const auto& [a, b, c] = face;
-  return glm::length(glm::cross(b.Position - a.Position, c.Position - a.Position)) >
-         2 * ChunkSize * ChunkSize;
-}
+bool IsSolidFace(const Vertex& a, const Vertex& b, const Vertex& c) { return !LiesLow(a, b, c); }
 
 }  // namespace
 
 Scenery::Scenery(std::span<Drawable* const> drawables, const Lighting& light) {
   DrawList list;
   for (const Drawable* drawable : drawables) drawable->Draw(list);
-  MergeSolids(list.Solids);
-  ForEachFace(list.Translucents,
-              [this](const Face& face) { AddFace(ChunkOf(face).translucent, face); });
-  BakeShade(list.Shadows, light);
-}
-
-void Scenery::Gather(const Frustum& view, std::vector<DrawList::Item>& ground,
-                     DrawList& list) const {
-  const auto gather = [&view](const Mesh& mesh, std::vector<DrawList::Item>& items) {
-    if (view.Intersects(mesh.LocalBounds())) items.push_back({&mesh});
+  const auto isBlank = [](const DrawList::Item& item) {
+    return item.Shape->Shape().Indices.empty();
   };
-  for (const auto& [place, chunk] : chunks) {
-    gather(chunk.ground, ground);
-    gather(chunk.solid, list.Solids);
-    gather(chunk.translucent, list.Translucents);
-  }
-  gather(backdrop, ground);
-}
+  std::erase_if(list.Solids, isBlank);
+  std::erase_if(list.Translucents, isBlank);
+  for (const auto& item : list.Solids) ChunkFor(item).waiting.Solids.push_back(item);
+  for (const auto& item : list.Translucents) ChunkFor(item).waiting.Translucents.push_back(item);
 
-void Scenery::MergeSolids(std::span<const DrawList::Item> items) {
-  std::vector<Face> ground;
-  ForEachFace(items, [&](const Face& face) {
-    const bool isUnderside = face[0].Normal.y < -0.5F;
-    if (TopOf(face) > GroundLevel) {
-      AddFace(ChunkOf(face).solid, face);
-    } else if (!isUnderside) {
-      ground.push_back(face);
-    }
-  });
-  // With the top layer first, the depth test saves shading all that it covers.
-  std::ranges::stable_sort(ground, std::greater(), TopOf);
-  for (const Face& face : ground) {
-    AddFace(IsLargerThanAChunk(face) ? backdrop : ChunkOf(face).ground, face);
-  }
-}
-
-void Scenery::BakeShade(std::span<const DrawList::Item> casters, const Lighting& light) {
-  Geometry placed;
-  for (const DrawList::Item& item : casters) placed.Append(item.Shape->Shape(), item.Placement);
-  ShadeMap map = ShadeMap::Bake(placed, light.ShadowSlope());
+  ShadeMap map = ShadeMap::Bake(list.Shadows, light.ShadowSlope());
   shade = std::make_unique<Texture>(std::move(map.Pixels));
   shadePlacement = map.Placement;
 }
 
-Scenery::Chunk& Scenery::ChunkOf(const Face& face) {
-  const Vec3 place = (face[0].Position + face[1].Position + face[2].Position) / (3 * ChunkSize);
-  return chunks[{RoundToInt(place.z), RoundToInt(place.x)}];
+void Scenery::Gather(const Frustum& view, std::vector<DrawList::Item>& ground, DrawList& list) {
+  const auto gather = [&](Chunk& chunk) {
+    if (!chunk.reach || !view.Intersects(*chunk.reach)) return;
+    chunk.Merge();
+    if (view.Intersects(chunk.ground.LocalBounds())) ground.push_back({&chunk.ground});
+    if (view.Intersects(chunk.solid.LocalBounds())) list.Solids.push_back({&chunk.solid});
+    list.Translucents.push_back({&chunk.translucent});
+  };
+  for (auto& [place, chunk] : chunks) gather(chunk);
+  gather(backdrop);
+}
+
+void Scenery::Chunk::Merge() {
+  Geometry placed;
+  for (const DrawList::Item& item : std::exchange(waiting.Solids, {})) {
+    placed.Clear();
+    placed.Append(item.Shape->Shape(), item.Placement, item.Tint);
+    AppendFaces(solid.Edit(), placed, IsSolidFace);
+    AppendFaces(ground.Edit(), placed, IsGroundFace);
+  }
+  for (const DrawList::Item& item : std::exchange(waiting.Translucents, {})) {
+    translucent.Edit().Append(item.Shape->Shape(), item.Placement, item.Tint);
+  }
+}
+
+Scenery::Chunk& Scenery::ChunkFor(const DrawList::Item& item) {
+  const Bounds box = Transformed(item.Shape->LocalBounds(), item.Placement);
+  const Vec3 place = box.Center / ChunkSize;
+  Chunk& chunk = std::max(box.Extents.x, box.Extents.z) > ChunkSize
+                     ? backdrop
+                     : chunks[{RoundToInt(place.z), RoundToInt(place.x)}];
+  chunk.reach = United(chunk.reach.value_or(box), box);
+  return chunk;
 }
 
 }  // namespace Engine

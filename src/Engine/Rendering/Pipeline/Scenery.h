@@ -1,8 +1,8 @@
 #pragma once
 
-#include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -18,6 +18,9 @@ struct Lighting;
 
 /// All static drawables, merged into square chunks that are culled one by one. Their triangles
 /// that lie at ground level or below are the ground, on which shadows fall.
+///
+/// A chunk is merged when it first comes into view, which most of a level's surroundings never do.
+/// So the drawables must not change or go while this is in use.
 class Scenery {
  public:
   /// Paths and markings lie a little above the floor, and still count as ground.
@@ -26,7 +29,7 @@ class Scenery {
   Scenery(std::span<Drawable* const> drawables, const Lighting& light);
 
   /// Adds the chunks that show: the ground to one list, the rest to the other.
-  void Gather(const Frustum& view, std::vector<DrawList::Item>& ground, DrawList& list) const;
+  void Gather(const Frustum& view, std::vector<DrawList::Item>& ground, DrawList& list);
 
   /// See `ShadeMap`.
   Texture& Shade() const { return *shade; }
@@ -34,20 +37,22 @@ class Scenery {
 
  private:
   struct Chunk {
+    void Merge();
+
+    std::optional<Bounds> reach;
+    /// What has yet to be merged.
+    DrawList waiting;
     Mesh ground;
     Mesh solid;
     Mesh translucent;
   };
 
-  using Face = std::array<Vertex, 3>;
-
-  void MergeSolids(std::span<const DrawList::Item> items);
-  void BakeShade(std::span<const DrawList::Item> casters, const Lighting& light);
-  Chunk& ChunkOf(const Face& face);
+  /// Widens the chunk's reach to hold the item.
+  Chunk& ChunkFor(const DrawList::Item& item);
 
   std::map<std::pair<int, int>, Chunk> chunks;
-  /// The ground's faces that are larger than a chunk.
-  Mesh backdrop;
+  /// Holds what is far larger than a chunk.
+  Chunk backdrop;
   std::unique_ptr<Texture> shade;
   Vec4 shadePlacement{0};
 };

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "Engine/Rendering/Mesh.h"
+
 namespace Engine {
 
 namespace {
@@ -20,7 +22,8 @@ constexpr float FootHeight = 0.35F;
 /// One channel of the map.
 class ShadeLayer {
  public:
-  explicit ShadeLayer(glm::ivec2 size) : size(size), texels(std::size_t{1} * size.x * size.y, 255) {}
+  explicit ShadeLayer(glm::ivec2 size)
+      : size(size), texels(std::size_t{1} * size.x * size.y, 255) {}
 
   void Darken(const std::array<Vec2, 3>& corners) {
     const auto [low, high] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
@@ -71,10 +74,20 @@ class ShadeLayer {
   std::vector<std::uint8_t> texels;
 };
 
+Bounds AroundAll(std::span<const DrawList::Item> items) {
+  std::optional<Bounds> all;
+  for (const DrawList::Item& item : items) {
+    if (item.Shape->Shape().Indices.empty()) continue;
+    const Bounds box = Transformed(item.Shape->LocalBounds(), item.Placement);
+    all = United(all.value_or(box), box);
+  }
+  return all.value_or(Bounds{});
+}
+
 }  // namespace
 
-ShadeMap ShadeMap::Bake(const Geometry& casters, std::optional<Vec2> slope) {
-  const Bounds box = casters.Measure();
+ShadeMap ShadeMap::Bake(std::span<const DrawList::Item> casters, std::optional<Vec2> slope) {
+  const Bounds box = AroundAll(casters);
   const Vec2 longest = slope.value_or(Vec2(0)) * std::max(box.Max().y, 0.F);
   const Vec2 min = Vec2(box.Min().x, box.Min().z) + glm::min(longest, 0.F) - ShadeMargin;
   const Vec2 max = Vec2(box.Max().x, box.Max().z) + glm::max(longest, 0.F) + ShadeMargin;
@@ -84,18 +97,22 @@ ShadeMap ShadeMap::Bake(const Geometry& casters, std::optional<Vec2> slope) {
 
   ShadeLayer sun(size);
   ShadeLayer sky(size);
-  for (std::size_t i = 0; i + 2 < casters.Indices.size(); i += 3) {
-    std::array<Vec2, 3> below;
-    std::array<Vec2, 3> cast;
-    float top = 0;
-    for (std::size_t corner = 0; corner < 3; ++corner) {
-      const Vec3 point = casters.Vertices[casters.Indices[i + corner]].Position;
-      below[corner] = (Vec2(point.x, point.z) - min) * density;
-      cast[corner] = below[corner] + slope.value_or(Vec2(0)) * std::max(point.y, 0.F) * density;
-      top = std::max(top, point.y);
+  const Vec2 reach = slope.value_or(Vec2(0)) * density;
+  std::vector<Vec3> points;  // Texels across and along, and metres up.
+  for (const DrawList::Item& caster : casters) {
+    const Geometry& shape = caster.Shape->Shape();
+    points.clear();
+    for (const Vertex& vertex : shape.Vertices) {
+      const Vec3 point = caster.Placement * Vec4(vertex.Position, 1);
+      points.emplace_back((Vec2(point.x, point.z) - min) * density, std::max(point.y, 0.F));
     }
-    if (slope) sun.Darken(cast);
-    if (top < FootHeight) sky.Darken(below);
+    for (std::size_t i = 0; i + 2 < shape.Indices.size(); i += 3) {
+      const Vec3 a = points[shape.Indices[i]];
+      const Vec3 b = points[shape.Indices[i + 1]];
+      const Vec3 c = points[shape.Indices[i + 2]];
+      if (slope) sun.Darken({Vec2(a) + reach * a.z, Vec2(b) + reach * b.z, Vec2(c) + reach * c.z});
+      if (std::max({a.z, b.z, c.z}) < FootHeight) sky.Darken({Vec2(a), Vec2(b), Vec2(c)});
+    }
   }
   sun.Blur(1);
   sky.Blur(3);

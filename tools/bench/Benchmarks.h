@@ -1,0 +1,22 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+/// Each stages its work in the real game, and throws when the game does not do that work.
+namespace Bench {
+
+/// From nothing to the main screen at rest, drawn.
+void Boot(benchmark::State& state);
+
+/// One frame but for drawing: as many guards as the argument says patrol 40 x 40 metres among 60
+/// walls, with every cone built, while the player circles unnoticed.
+void Crowd(benchmark::State& state);
+
+/// One frame of the busiest level in mid-fight, with the HUD, drawn and finished.
+void Firefight(benchmark::State& state);
+
+/// The largest level saved, unloaded and loaded again with its navigation mesh, and its first frame
+/// drawn, which bakes the scenery.
+void LevelRefresh(benchmark::State& state);
+
+}  // namespace Bench

@@ -1,0 +1,49 @@
+#include "bench/Measures.h"
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <new>
+#include <vector>
+
+namespace {
+
+thread_local std::size_t allocations = 0;
+
+}  // namespace
+
+// NOLINTBEGIN(*-no-malloc)
+void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* memory = std::malloc(std::max<std::size_t>(size, 1))) return memory;
+  throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+// NOLINTEND(*-no-malloc)
+
+namespace Bench {
+
+std::size_t AllocationCount() { return allocations; }
+
+double HeapKibibytes() {
+  const auto heap = mallinfo2();
+  return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
+}
+
+void TimeEach(benchmark::State& state, const std::function<void()>& work) {
+  std::vector<double> times;
+  times.reserve(state.max_iterations);
+  while (state.KeepRunning()) {
+    const Stopwatch stopwatch;
+    work();
+    times.push_back(stopwatch.Milliseconds());
+  }
+  std::ranges::sort(times);
+  state.counters["p99_ms"] = times[times.size() * 99 / 100];
+  state.counters["worst_ms"] = times.back();
+}
+
+}  // namespace Bench

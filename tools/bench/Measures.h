@@ -1,0 +1,34 @@
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstddef>
+#include <functional>
+
+namespace Bench {
+
+/// Real time since it was made.
+class Stopwatch {
+ public:
+  double Milliseconds() const {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+  }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  Clock::time_point start = Clock::now();
+};
+
+/// How often this thread has called `operator new`.
+std::size_t AllocationCount();
+
+/// What the whole program holds on the heap now.
+double HeapKibibytes();
+
+/// Runs the benchmark's iterations, and adds the counters "p99_ms" and "worst_ms": the mean alone
+/// would hide a stutter.
+void TimeEach(benchmark::State& state, const std::function<void()>& work);
+
+}  // namespace Bench

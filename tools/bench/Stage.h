@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "Engine/Platform/TemporaryFolder.h"
+#include "GameModel/Game/GameData.h"
+#include "playtest/Driver.h"
+
+namespace Bench {
+
+/// The whole game on a new save, at 540 x 960, with a run under way and the tutorial behind it.
+class Stage {
+ public:
+  /// The files of the folder, if there is one, win over the shipped ones.
+  explicit Stage(const std::filesystem::path& assetFolder = {});
+
+  /// Puts that scene in the run's present place, and starts it.
+  void Enter(const std::string& levelId);
+
+  /// Throws when the game has logged an error: a frame that failed is no measure of anything.
+  void RequireNoErrors() const;
+
+  static GameModel::Game::GameData& Game();
+
+  Playtest::Driver& Driver() { return driver; }
+
+ private:
+  Engine::TemporaryFolder dataFolder;
+  Playtest::Driver driver;
+};
+
+/// Of the shipped levels, the one with the most enemies. This and the next boot a game of their own
+/// to find out, so they must be asked while there is no other.
+std::string BusiestLevel();
+/// The one with the most floor.
+std::string LargestLevel();
+
+}  // namespace Bench

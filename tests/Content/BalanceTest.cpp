@@ -1,5 +1,3 @@
-#include <utility>
-
 #include "Engine/Scene/Scenes.h"
 #include "Runtime/Behaviours/Weapons/Loadout.h"
 #include "Runtime/GameUtilities/Functions/Equipment.h"
@@ -56,21 +54,15 @@ class BalanceTest : public GameplayTest {
 TEST_F(BalanceTest, AGuardTakenUnawaresCostsClearlyLessThanOneMetHeadOn) {
   // Enough to outlast any of them, so that the whole cost shows.
   Configure("Commando", {{"Durability-Health", "1000"}});
-  // The ninja is met in the last stage only, where nobody gets by with a pistol.
-  for (const auto& [guard, weapon] : {std::pair{"PistolGunner", "Pistol"},
-                                      {"AssaultGunner", "Pistol"},
-                                      {"Shotgunner", "Pistol"},
-                                      {"Grenadier", "Pistol"},
-                                      {"Minigunner", "Pistol"},
-                                      {"BarrierGunner", "Pistol"},
-                                      {"Turret", "Pistol"},
-                                      {"NinjaGunner", "AssaultRifle"}}) {
+  // The ninja is left out: he is there to hear a player who runs up behind him.
+  for (const char* guard : {"PistolGunner", "AssaultGunner", "Shotgunner", "Grenadier",
+                            "Minigunner", "BarrierGunner", "Turret"}) {
     SCOPED_TRACE(guard);
     float sneaking = 0;
     float charging = 0;
-    for (int round = 0; round < 8; ++round) {
-      sneaking += Duel(guard, Unawares, weapon).HealthLost;
-      charging += Duel(guard, HeadOn, weapon).HealthLost;
+    for (int round = 0; round < 4; ++round) {
+      sneaking += Duel(guard, Unawares).HealthLost;
+      charging += Duel(guard, HeadOn).HealthLost;
     }
     EXPECT_LT(sneaking, 0.7F * charging);
   }

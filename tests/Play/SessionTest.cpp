@@ -96,13 +96,13 @@ TEST_F(SessionTest, AWeaponBoughtInAShopIsCarriedIntoTheNextLevel) {
   EXPECT_EQ(GameModel::Attributes::Loadout_Weapon(PlayerActor().Attributes)->Value, bought);
 }
 
-TEST_F(SessionTest, EveryHeroSetsOutWithHisOwnGunInHand) {
+TEST_F(SessionTest, EveryHeroSetsOutWithHisOwnGun) {
   UseLevels({LoneGuard});
   for (const auto& [hero, gun] : {std::pair{"Engineer", "Shotgun"}, {"Outlaw", "Minigun"}}) {
     Launch();
     Data().Player.CharacterId = hero;
     TapFor("PlayButton", "none");
-    EXPECT_EQ(Service<Runtime::Equipment>().ActiveWeapon, gun);
+    EXPECT_EQ(Service<Runtime::Equipment>().MainWeaponId(), gun);
   }
 }
 

@@ -51,8 +51,8 @@ void WaitingStep::OnFrame() {
 
 void TapTutorialTarget::Describe(MemberTable& members) {
   WaitingStep::Describe(members);
-  members.Field("StepText", StepText);
-  members.Field("TutorialTargetId", TutorialTargetId);
+  members.Field("stepText", StepText);
+  members.Field("tutorialTargetId", TutorialTargetId);
   members.Inject("tutorialManager", tutorialManager);
 }
 
@@ -85,7 +85,7 @@ bool WaitForFinishInput::IsOver() {
 
 void WaitForWalk::Describe(MemberTable& members) {
   WaitingStep::Describe(members);
-  members.Field("StepText", StepText);
+  members.Field("stepText", StepText);
   members.Field("distance", distance);
   members.Field("illustration", illustration);
 }

@@ -10,8 +10,8 @@ namespace Runtime::Tutorial {
 using namespace Engine;
 
 void TutorialTarget::Describe(MemberTable& members) {
-  members.Field("TargetId", TargetId);
-  members.Field("TapZone", TapZone);
+  members.Field("targetId", TargetId);
+  members.Field("tapZone", TapZone);
   members.Inject("tutorialManager", tutorialManager);
   members.Inject("mainCanvasRect", mainCanvasRect);
   members.Inject("mainCamera", mainCamera);

@@ -12,7 +12,7 @@ class TutorialStepsTest : public HudTest {
  protected:
   TutorialStepsTest() {
     // Its zone reaches from (220, 430) to (320, 530) on the screen.
-    Spawn("{name: Spot, RectTransform: {}, InjectComponent: {}, TutorialTarget: {TapZone: 200}}",
+    Spawn("{name: Spot, RectTransform: {}, InjectComponent: {}, TutorialTarget: {tapZone: 200}}",
           &Object("Canvas"));
   }
 
@@ -39,10 +39,10 @@ class TutorialStepsTest : public HudTest {
 
 TEST_F(TutorialStepsTest, EachPressInsideTheZoneAdvancesOneStepAndAllElseIsBlocked) {
   StartSequence(R"(
-- {name: First, InjectComponent: {}, TapTutorialTarget: {TutorialTargetId: Spot, StepText: Here}}
+- {name: First, InjectComponent: {}, TapTutorialTarget: {tutorialTargetId: Spot, stepText: Here}}
 - name: Nested
   TutorialSequence: {}
-  children: [{name: Second, InjectComponent: {}, TapTutorialTarget: {TutorialTargetId: Spot}}])");
+  children: [{name: Second, InjectComponent: {}, TapTutorialTarget: {tutorialTargetId: Spot}}])");
   EXPECT_EQ(TextOf("Bubble/Text"), "Here");
   EXPECT_TRUE(IsOpen({270, 480}));
   for (const Vec2 outside : {Vec2(219, 480), Vec2(321, 480), Vec2(270, 429), Vec2(270, 531)}) {
@@ -77,13 +77,13 @@ TEST_F(TutorialStepsTest, WaitingForRestBlocksEverythingUntilTheJoystickIsLetGo)
 
 TEST_F(TutorialStepsTest, NoStepCanHoldThePlayer) {
   Actor& hero = StartLevel();
-  Spawn("{name: Far, at: [90, 0, 0], InjectComponent: {}, TutorialTarget: {TapZone: 200}}");
+  Spawn("{name: Far, at: [90, 0, 0], InjectComponent: {}, TutorialTarget: {tapZone: 200}}");
   StartSequence(R"(
-- {name: Unknown, InjectComponent: {}, TapTutorialTarget: {TutorialTargetId: Nothing}}
-- {name: OffScreen, InjectComponent: {}, TapTutorialTarget: {TutorialTargetId: Far}}
-- {name: Ignored, InjectComponent: {}, TapTutorialTarget: {TutorialTargetId: Spot, patience: 2}}
-- {name: UnderFire, InjectComponent: {}, TapTutorialTarget: {TutorialTargetId: Spot}}
-- {name: Unloaded, InjectComponent: {}, TapTutorialTarget: {TutorialTargetId: Spot, StepText: Here}})");
+- {name: Unknown, InjectComponent: {}, TapTutorialTarget: {tutorialTargetId: Nothing}}
+- {name: OffScreen, InjectComponent: {}, TapTutorialTarget: {tutorialTargetId: Far}}
+- {name: Ignored, InjectComponent: {}, TapTutorialTarget: {tutorialTargetId: Spot, patience: 2}}
+- {name: UnderFire, InjectComponent: {}, TapTutorialTarget: {tutorialTargetId: Spot}}
+- {name: Unloaded, InjectComponent: {}, TapTutorialTarget: {tutorialTargetId: Spot, stepText: Here}})");
   RunFrames(2);
   EXPECT_EQ(Step(), "Ignored");
   EXPECT_THAT(warnings, testing::Contains("Tutorial Target 'Nothing' not found!"));

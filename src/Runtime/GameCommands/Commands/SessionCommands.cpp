@@ -12,7 +12,6 @@
 #include "GameModel/PlayerData/Player.h"
 #include "GameModel/Services/SoundEffects/AudioPlayer.h"
 #include "GameModel/UIModel/UINavigation.h"
-#include "Runtime/Behaviours/Weapons/Loadout.h"
 #include "Runtime/GameCommands/Commands/PlayerBuildCommands.h"
 #include "Runtime/GameEvents/GlobalEvents.h"
 #include "Runtime/GameUtilities/Functions/LevelRewards.h"
@@ -67,10 +66,6 @@ void StartGame::Execute() {
   player->SessionInventory.CopyFrom(player->GlobalInventory);
   GrantStartingLoadout();
   updatePlayerEquipment->Execute();
-  // The rebuild keeps the weapon that was in hand, which is the pistol that everybody owns.
-  if (const auto loadout = level->Player()->GetEffect<Behaviours::Loadout>()) {
-    loadout->SwitchWeapon(StartingWeaponOf(configs->Attributes.At(player->CharacterId)));
-  }
 
   // Only the rebuilt actor knows of a heart that was bought a moment ago.
   player->Session.Hearts = RoundToInt(Durability_Hearts(level->Player()->Attributes)->Value());

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "Engine/Core/Event.h"
 #include "Engine/Scene/Component.h"
+#include "GameModel/ShopData/Transaction.h"
 #include "Representation/UI/Common/ShopUI/ShopIcons.h"
 #include "Representation/UI/Services.h"
 
@@ -22,6 +24,7 @@ class ShopEntrySelector : public Engine::Component {
   void Describe(Engine::MemberTable& members) override;
 
   std::string ShopEntryName;
+  std::optional<GameModel::ShopData::Transaction> Transaction;
   /// Optional, for a page that lets what is owned be put on; the entry only shows and hides them.
   Engine::Ref<Engine::SceneObject> ToggleIcon;
   Engine::Ref<Engine::Button> Button;

@@ -27,12 +27,15 @@ void ShopIcon::ShowPicture() {
 
 void ShopEntryIcon::Describe(MemberTable& members) {
   ShopIcon::Describe(members);
+  members.Field("previewLevel", previewLevel);
   members.Field("lockIcon", lockIcon);
 }
 
 void ShopEntryIcon::OnLink() {
   colorManagerUI = Object().RequireComponent<UIGradients::ColorManagerUI>();
 }
+
+void ShopEntryIcon::OnWake() { colorManagerUI->SetGradientColors(previewLevel); }
 
 bool ShopEntryIcon::HasItem() const { return player->SessionInventory.HasItem(ShopEntryName); }
 

@@ -49,7 +49,10 @@ class ShopEntryIcon final : public ShopIcon {
 
  private:
   void OnLink() override;
+  void OnWake() override;
 
+  /// The tier whose colours it has until it is first shown.
+  int previewLevel = 0;
   /// Optional.
   Engine::Ref<Engine::SceneObject> lockIcon;
   Engine::Ref<UIGradients::ColorManagerUI> colorManagerUI;

@@ -67,7 +67,7 @@ void WeaponUI::OnFrame() {
 }
 
 void WeaponsPanel::Describe(MemberTable& members) {
-  members.Field("TargetActorId", TargetActorId);
+  members.Field("targetActorId", TargetActorId);
   members.Field("label", label);
   members.Field("animator", animator);
   members.Inject("gameData", gameData);
@@ -94,7 +94,7 @@ void WeaponsPanel::OnFrame() {
 }
 
 void ReloadTime::Describe(MemberTable& members) {
-  members.Field("Slider", Slider);
+  members.Field("slider", Slider);
   members.Inject("gameData", gameData);
 }
 

@@ -16,10 +16,10 @@ using namespace GameModel::Attributes;
 using GameModel::Actors::Actor;
 
 void HealthUI::Describe(MemberTable& members) {
-  members.Field("TargetActorId", TargetActorId);
-  members.Field("Slider", Slider);
-  members.Field("HealthText", HealthText);
-  members.Field("MaxHealthText", MaxHealthText);
+  members.Field("targetActorId", TargetActorId);
+  members.Field("slider", Slider);
+  members.Field("healthText", HealthText);
+  members.Field("maxHealthText", MaxHealthText);
   members.Inject("gameData", gameData);
 }
 
@@ -37,7 +37,7 @@ void HealthUI::OnFrame() {
 }
 
 void ArmorUI::Describe(MemberTable& members) {
-  members.Field("TargetActorId", TargetActorId);
+  members.Field("targetActorId", TargetActorId);
   members.Field("hideSliderOnArmorZero", hideSliderOnArmorZero);
   members.Field("slider", slider);
   members.Field("armorNegationLabel", armorNegationLabel);
@@ -61,7 +61,7 @@ void ArmorUI::OnFrame() {
 }
 
 void HeartsUI::Describe(MemberTable& members) {
-  members.Field("HeartsText", HeartsText);
+  members.Field("heartsText", HeartsText);
   members.Inject("player", player);
 }
 

@@ -10,11 +10,11 @@ namespace Representation::UI::HUD::PanelController {
 using namespace Engine;
 
 void PanelElement::Describe(MemberTable& members) {
-  members.Field("ActiveForStates", ActiveForStates);
+  members.Field("activeForStates", ActiveForStates);
 }
 
 void CharacterPanel::Describe(MemberTable& members) {
-  members.Field("TaggedObjects", TaggedObjects);
+  members.Field("taggedObjects", TaggedObjects);
 }
 
 void CharacterPanel::ToggleState(PanelStates state) {

@@ -67,7 +67,7 @@ bool ToolHint::Active() const { return animator->GetBool("Active"); }
 void ToolHint::SetActive(bool active) { animator->SetBool("Active", active); }
 
 void ToolPanel::Describe(MemberTable& members) {
-  members.Field("ActorId", ActorId);
+  members.Field("actorId", ActorId);
   members.Inject("level", level);
 }
 

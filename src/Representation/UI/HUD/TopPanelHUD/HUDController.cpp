@@ -12,7 +12,7 @@ using namespace Engine;
 
 void HUDElement::Describe(MemberTable& members) {
   AnimatedPanel::Describe(members);
-  members.Field("ActiveForStates", ActiveForStates);
+  members.Field("activeForStates", ActiveForStates);
 }
 
 void HUDContainer::OnLink() { HUDElements = Object().GetComponentsInChildren<HUDElement>(); }

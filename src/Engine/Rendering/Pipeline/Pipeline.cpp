@@ -79,7 +79,6 @@ Painter& Pipeline::DrawWorld(const Camera& camera, const Lighting& light,
   DrawGround(view);
   glFlush();
   DrawSolids(view);
-  glFlush();
   glEnable(GL_BLEND);
   glDepthMask(GL_FALSE);
   if (light.ShadowSlope()) DrawShadows(view);
@@ -94,7 +93,6 @@ Painter& Pipeline::DrawWorld(const Camera& camera, const Lighting& light,
 Painter& Pipeline::BeginScreen() {
   painter.Flush();
   if (multisampled) multisampled->CopyTo(frame->Name());
-  glFlush();
   const Vec2 pixels(size);
   constexpr float AnyDepth = 1e5F;
   painter.BeginLayer(glm::ortho(0.F, pixels.x, 0.F, pixels.y, -AnyDepth, AnyDepth), false);

@@ -22,25 +22,26 @@ class TutorialTest : public GameTest {
   }
 };
 
-TEST_F(TutorialTest, ANewPlayerIsTaughtMovingTheConesAndATool) {
+TEST_F(TutorialTest, ANewPlayerIsTaughtTheConesMovingAndATool) {
   Launch();
   driver->Wait(1);
   EXPECT_EQ(Step(), "none");
   TapFor("PlayButton", "none");
-  EXPECT_EQ(Step(), "Move");
-
-  driver->FingerDown(0, {270, 200});
-  driver->FingerMove(0, {270, 280});
-  ASSERT_TRUE(Reaches("ComeToRest", 2));
-  driver->FingerUp(0);
-  ASSERT_TRUE(Reaches("Cones", 0.2F));
+  EXPECT_EQ(Step(), "Cones");
 
   driver->Wait(0.5F);
   EXPECT_THROW(driver->Tap("Tool1"), Failure);
   const Vec3 guard = PositionOf(*Data().Level.Enemies().at(0));
   driver->TapAt(Service<Camera>().WorldToScreenPoint(guard));
-  ASSERT_EQ(Step(), "Tool");
+  ASSERT_EQ(Step(), "Move");
 
+  driver->FingerDown(0, {270, 200});
+  driver->FingerMove(0, {270, 280});
+  ASSERT_TRUE(Reaches("ComeToRest", 2));
+  driver->FingerUp(0);
+  ASSERT_TRUE(Reaches("Tool", 0.2F));
+
+  driver->Wait(0.1F);
   driver->Tap("Tool1");
   EXPECT_EQ(Step(), "none");
   EXPECT_EQ(PlayerActor().GetEffect<Runtime::Behaviours::Loadout>()->ActiveToolId, "FragGrenade");
@@ -54,10 +55,10 @@ TEST_F(TutorialTest, ItMakesWayForAPopupAndEndsByItself) {
   driver->Wait(30);
   EXPECT_EQ(Step(), "none");
   TapFor("ReadyButton", "none");
-  EXPECT_TRUE(Reaches("Move", 0.1F));
+  EXPECT_TRUE(Reaches("Cones", 0.1F));
   EXPECT_TRUE(Reaches("none", 22));
   EXPECT_NO_THROW(driver->Tap("Tool1"));
-  EXPECT_FALSE(Reaches("Move", 2));
+  EXPECT_FALSE(Reaches("Cones", 2));
 }
 
 TEST_F(TutorialTest, ItIsRepeatedOnlyUntilThePlayerHasPassedTheFirstLevel) {
@@ -66,12 +67,12 @@ TEST_F(TutorialTest, ItIsRepeatedOnlyUntilThePlayerHasPassedTheFirstLevel) {
   TapFor("HomeButton", "MainScreen");
   EXPECT_EQ(Step(), "none");
   TapFor("PlayButton", "none");
-  EXPECT_EQ(Step(), "Move");
+  EXPECT_EQ(Step(), "Cones");
 
   PlayUntil("WinScreen", 120);
   TapFor("ContinueButton", "none");
   StartRun();
-  EXPECT_FALSE(Reaches("Move", 2));
+  EXPECT_FALSE(Reaches("Cones", 2));
 }
 
 }  // namespace

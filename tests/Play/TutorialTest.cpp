@@ -63,6 +63,8 @@ TEST_F(TutorialTest, ItMakesWayForAPopupAndEndsByItself) {
 
 TEST_F(TutorialTest, ItIsRepeatedOnlyUntilThePlayerHasPassedTheFirstLevel) {
   StartRun();
+  ASSERT_TRUE(Reaches("Move", 8));
+  driver->RunFrame();
   driver->Tap("SettingsButton");
   TapFor("HomeButton", "MainScreen");
   EXPECT_EQ(Step(), "none");

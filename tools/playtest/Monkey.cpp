@@ -5,6 +5,7 @@
 #include "Engine/Canvas/EventSystem.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Time.h"
+#include "GameModel/Game/GameData.h"
 #include "playtest/Driver.h"
 #include "playtest/GameView.h"
 
@@ -30,6 +31,15 @@ bool QuitByChoice() {
   return Application::Get().QuitRequested() && Application::Get().ExitCode() == 0;
 }
 
+void CheckForDebts() {
+  const auto& player = Service<GameModel::Game::GameData>().Player;
+  for (const auto* inventory : {&player.GlobalInventory, &player.SessionInventory}) {
+    for (const auto& item : inventory->Items()) {
+      if (item->Amount() < 0) throw Failure("The monkey ran into debt in " + item->ItemId);
+    }
+  }
+}
+
 }  // namespace
 
 void Monkey::Play(float seconds) {
@@ -41,6 +51,7 @@ void Monkey::Play(float seconds) {
       driver.SetKey(key, Fraction() < 0.3F);
     }
     driver.RunFrame();
+    CheckForDebts();
     if (frames % Driver::FrameRate == 0) CheckForAWayOn();
   }
 

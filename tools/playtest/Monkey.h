@@ -16,7 +16,8 @@ class Monkey {
   Monkey(Driver& driver, std::uint64_t seed) : driver(driver), random(seed) {}
 
   /// A game that quits is launched again. It ends with nothing held, or throws a `Failure` when
-  /// the game stays on a screen that offers no way on.
+  /// the game stays on a screen that offers no way on, or the player holds less than none of an
+  /// item.
   void Play(float seconds);
 
  private:

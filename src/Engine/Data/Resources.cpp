@@ -106,4 +106,8 @@ Data LoadNamedBy(std::string_view folder, const Data& name) {
   return LoadData(folder, name.Text());
 }
 
+bool IsLoaded(std::string_view folder, std::string_view name) {
+  return GetSystem<ResourceCatalogue>().parsed.Contains(fmt::format("{}/{}", folder, name));
+}
+
 }  // namespace Engine::Resources

@@ -34,4 +34,7 @@ Data LoadData(std::string_view folder, std::string_view name);
 /// The same for a name written in another file, which is blamed when there is no such resource.
 Data LoadNamedBy(std::string_view folder, const Data& name);
 
+/// Whether this world has parsed that YAML resource so far.
+bool IsLoaded(std::string_view folder, std::string_view name);
+
 }  // namespace Engine::Resources

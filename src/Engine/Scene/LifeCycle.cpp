@@ -35,7 +35,9 @@ Component& LifeCycle::Attach(SceneObject& object, std::unique_ptr<Component> com
   return *object.components.emplace_back(std::move(component));
 }
 
-void LifeCycle::MarkIdle(Component& component, Phase phase) { component.idlePhases |= BitOf(phase); }
+void LifeCycle::MarkIdle(Component& component, Phase phase) {
+  component.idlePhases |= BitOf(phase);
+}
 
 bool LifeCycle::CalledBefore(const Component* left, const Component* right) {
   return std::tie(left->order, left->serial) < std::tie(right->order, right->serial);
@@ -45,8 +47,8 @@ void LifeCycle::Call(Component& component, void (Component::*callback)()) {
   try {
     (component.*callback)();
   } catch (...) {
-    Log::Exception(std::current_exception(),
-                   fmt::format("{} on {}", TypeName(typeid(component)), component.Object().Path()));
+    Log::Exception(std::current_exception(), fmt::format("{} on {}", TypeName(typeid(component)),
+                                                         component.Object().Whereabouts()));
   }
 }
 

@@ -39,6 +39,10 @@ std::size_t SceneObject::LiveCount() { return liveObjects; }
 
 std::string SceneObject::Path() const { return parent ? parent->Path() + '/' + name : name; }
 
+std::string SceneObject::Whereabouts() const {
+  return Origin.empty() ? Path() : fmt::format("{} ({})", Path(), Origin);
+}
+
 void SceneObject::SetActive(bool active) {
   if (std::exchange(activeSelf, active) != active) LifeCycle::Get().UpdateActivity(*this);
 }
@@ -104,7 +108,7 @@ Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {
 }
 
 void SceneObject::ThrowMissingComponent(std::string_view className) const {
-  ThrowMissing(fmt::format("{} on", className), Path());
+  ThrowMissing(fmt::format("{} on", className), Whereabouts());
 }
 
 }  // namespace Engine

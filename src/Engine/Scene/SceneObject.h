@@ -31,10 +31,14 @@ class SceneObject final : public Tracked {
   void SetName(std::string_view value) { name = value; }
   /// The names from its scene down to itself, joined by "/".
   std::string Path() const;
+  /// For error messages: its path, and the files that made it.
+  std::string Whereabouts() const;
 
   /// 0..31. Physics reads it when a collider is enabled.
   int Layer = 0;
   std::string Tag;
+  /// Where it is written, as in "Guard.yaml:2, Character.yaml:2". Empty for one made by code.
+  std::string Origin;
 
   Transform& GetTransform() const { return *transform; }
 

@@ -34,6 +34,11 @@ struct ConfigDump {
     return {std::move(members)};
   }
 
+  template <class Value, class Key>
+  static JsonValue Of(const Table<Value, Key>& table) {
+    return Of(static_cast<const Engine::OrderedMap<Key, Value>&>(table));
+  }
+
   static JsonValue Of(const std::vector<LevelData::LevelInfo>& slots) {
     JsonValue::Array items;
     for (const LevelData::LevelInfo& slot : slots) {
@@ -65,9 +70,7 @@ struct ConfigDump {
 }  // namespace
 
 Attributes::Sheet Configs::CloneSheet(Engine::HashedText id) const {
-  const auto* sheet = Attributes.Find(id);
-  if (!sheet) Engine::ThrowMissing("sheet", id.text);
-  return (*sheet)->Clone();
+  return Attributes.At(id)->Clone();
 }
 
 std::shared_ptr<PlayerData::Player> Configs::StarterPlayer() {

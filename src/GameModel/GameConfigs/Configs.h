@@ -7,6 +7,7 @@
 #include "Engine/Core/OrderedMap.h"
 #include "GameModel/Attributes/AttributeSheet.h"
 #include "GameModel/GameConfigs/DTO/Records.h"
+#include "GameModel/GameConfigs/Table.h"
 #include "GameModel/LevelData/LevelInfo.h"
 #include "GameModel/PlayerData/TransactionChunk.h"
 #include "GameModel/ShopData/Shop.h"
@@ -33,26 +34,26 @@ class Configs {
   /// All of it, for a crash report.
   std::string ToJson() const;
 
-  ById<GameModel::Attributes::Sheet> Attributes;
+  Table<GameModel::Attributes::Sheet> Attributes{"EntityAttributes"};
   /// How many levels each upgrade has. Counted after loading.
   ById<int> UpgradeLevels;
   ById<Engine::OrderedSet<std::string>> ItemUpgrades;
   /// "Weapon", "Tool", "Upgrade" and so on, by entity id.
-  ById<std::string> EntityTypes;
-  ById<PlayerData::TransactionChunk> TransactionRewards;
-  ById<PlayerData::TransactionChunk> TransactionPrices;
+  Table<std::string> EntityTypes{"EntityAttributes"};
+  Table<PlayerData::TransactionChunk> TransactionRewards{"TransactionRewards"};
+  Table<PlayerData::TransactionChunk> TransactionPrices{"TransactionPrices"};
   /// By actor type id.
-  ById<LevelData::Bounty> EnemyRewards;
+  Table<LevelData::Bounty> EnemyRewards{"EnemyRewards"};
   ById<std::shared_ptr<PlayerData::Inventory>> Inventories;
   ById<std::shared_ptr<PlayerData::Player>> Players;
   /// The slots of each stage, in the order of the table.
-  Engine::OrderedMap<int, std::vector<LevelData::LevelInfo>> Levels;
-  ById<ShopData::Shop> Shops;
+  Table<std::vector<LevelData::LevelInfo>, int> Levels{"LevelGeneration"};
+  Table<ShopData::Shop> Shops{"Shops"};
   /// By translation key, then by language.
   ById<RawCells> Localization;
-  ById<DTO::ShopItemDescriptionDTO> ShopDescriptions;
+  Table<DTO::ShopItemDescriptionDTO> ShopDescriptions{"ShopItemDescription"};
   /// By scene id.
-  ById<DTO::LevelInfoDTO> LevelInfo;
+  Table<DTO::LevelInfoDTO> LevelInfo{"LevelInfo"};
   /// By the item that is unlocked.
   ById<DTO::ItemsUnlockDTO> ItemsUnlock;
 };

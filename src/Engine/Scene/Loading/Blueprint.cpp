@@ -103,6 +103,7 @@ class BlueprintReader {
 
   void LayOver(Blueprint& object, const Data& data) {
     if (const Data name = data["template"]) object = ReadTemplate(name, data["with"]);
+    object.Origin.insert(0, object.Origin.empty() ? data.Where() : data.Where() + ", ");
     for (const auto& [key, value] : data.Entries()) {
       if (std::isupper(static_cast<unsigned char>(key.Text()[0]))) {
         SetFields(ComponentOf(object, key), value);

@@ -31,6 +31,8 @@ struct Blueprint {
   bool Active = true;
   int Layer = 0;
   std::string Tag;
+  /// The file and line of each layer that went into it, the topmost first.
+  std::string Origin;
   std::vector<ComponentBlueprint> Components;
   std::vector<Blueprint> Children;
 };

@@ -18,12 +18,13 @@ class NearestObjectLinker final : public Linker {
 
   Tracked& Link(const Data& path, std::string_view typeName, Filter accepts) const override {
     SceneObject* target = Nearest(path.Text());
-    if (!target) path.Fail(fmt::format("no object '{}' near {}", path.Text(), origin.Path()));
+    if (!target)
+      path.Fail(fmt::format("no object '{}' near {}", path.Text(), origin.Whereabouts()));
     if (accepts(*target)) return *target;
     for (const auto& component : target->Components()) {
       if (accepts(*component)) return *component;
     }
-    path.Fail(fmt::format("{} has no {}", target->Path(), typeName));
+    path.Fail(fmt::format("{} has no {}", target->Whereabouts(), typeName));
   }
 
  private:
@@ -45,9 +46,11 @@ struct BuiltComponent {
   const ComponentBlueprint& blueprint;
 };
 
-void BuildTree(SceneObject& object, const Blueprint& blueprint, std::vector<BuiltComponent>& built) {
+void BuildTree(SceneObject& object, const Blueprint& blueprint,
+               std::vector<BuiltComponent>& built) {
   object.Layer = blueprint.Layer;
   object.Tag = blueprint.Tag;
+  object.Origin = blueprint.Origin;
   object.GetTransform().SetLocalPosition(blueprint.Position);
   object.GetTransform().SetLocalRotation(blueprint.Rotation);
   object.GetTransform().SetLocalScale(blueprint.Scale);

@@ -1,0 +1,94 @@
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "Support/GameTest.h"
+
+namespace {
+
+using Json = nlohmann::json;
+
+class DamagedSaveTest : public GameTest {
+ protected:
+  DamagedSaveTest() { UseLevels({TestLevels::LoneGuard, TestLevels::LoneGuard}); }
+
+  /// From a data folder that holds nothing else, to the second level.
+  void PlayFromStore(const std::string& bytes) {
+    driver.reset();
+    std::filesystem::remove_all(dataFolder.Path());
+    std::filesystem::create_directory(dataFolder.Path());
+    std::ofstream(dataFolder.Path() / "preferences.json", std::ios::binary) << bytes;
+    StartRun();
+    PlayUntil("WinScreen");
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+  }
+
+  void PlayFromRecord(const std::string& text) { PlayFromStore(Json{{"Player", text}}.dump()); }
+
+  Json Store() const { return Json::parse(ReadDataFile("preferences.json")); }
+
+  static std::string Nested(const std::string& open, char close) {
+    constexpr int Depth = 100'000;
+    std::string text;
+    for (int level = 0; level < Depth; ++level) text += open;
+    return text + '1' + std::string(Depth, close);
+  }
+};
+
+TEST_F(DamagedSaveTest, AStoreThatCannotBeReadIsKeptAsideAndTheGameIsPlayed) {
+  for (const std::string& bytes :
+       {std::string(), std::string(R"({"Player": "{\"Charac)"), std::string("\0\xff\x89PNG\0", 7),
+        Nested("[", ']'), Nested(R"({"Player":)", '}'), std::string(R"({"Player": 1e999})")}) {
+    SCOPED_TRACE(bytes.substr(0, 30));
+    PlayFromStore(bytes);
+    EXPECT_TRUE(std::filesystem::exists(dataFolder.Path() / "preferences.unreadable-1.json"));
+    EXPECT_TRUE(ReadDataFile("preferences.unreadable-1.json") == bytes);
+    EXPECT_TRUE(Store().contains("Player"));
+  }
+}
+
+TEST_F(DamagedSaveTest, ARecordThatCannotBeReadIsKeptAsideAndTheGameIsPlayed) {
+  for (const std::string& text :
+       {std::string(), std::string(R"({"GlobalInventory": {"items": {"Gem": {"Amo)"),
+        std::string("\0\x01\x7f", 3), Nested(R"({"Session":)", '}'), std::string("[]"),
+        std::string(R"({"CharacterId": 7, "GlobalInventory": "all", "MaxLevel": {}})"),
+        std::string(R"({"GlobalInventory": {"items": {"Gem": {"Amount": 1e30}}}})")}) {
+    SCOPED_TRACE(text.substr(0, 30));
+    PlayFromRecord(text);
+    EXPECT_TRUE(Store()["Player.unreadable-1"] == text);
+  }
+}
+
+TEST_F(DamagedSaveTest, NonsenseInAReadableRecordCostsNoGems) {
+  struct Case {
+    const char *items, *members;
+  };
+  for (const Case c : {
+           Case{R"("Pistol": null, "": {}, "None": {"Amount": 2}, "Wings": {"Amount": 9})",
+                R"("CharacterId": "Nobody", "Language": "Klingon", "Settings": null)"},
+           {R"("Coin": {"Amount": 2147483647}, "HeartsMeta": {"Amount": 2147483647},
+               "HealthMeta-1": {"Amount": 3}, "MedKit": {"Amount": -2147483648})",
+            R"("CharacterId": "Turret", "MaxLevel": 2147483647,
+               "Settings": {"MasterVolume": {"Value": 3e38}},
+               "Session": {"CurrentLevel": -5, "PendingLevel": 2147483647, "CurrentStage": 99,
+                           "Hearts": -2147483648, "GeneratedLevels": {"1": "Atlantis"}})"},
+           {R"("Minigun": {"Amount": 9}, "Shotgun": {"Amount": 1}, "Magnum": {"Amount": 1},
+               "Pistol": {"Amount": 1}, "DroneGun": {"Amount": 1}, "Bullet": {"Amount": 1},
+               "MedKit": {"Amount": 2147483647}, "Drone": {"Amount": 1}, "SentryDrone": {"Amount": 1},
+               "FragGrenade": {"Amount": 1}, "StealthBox": {"Amount": 1})",
+            R"("CharacterId": "Outlaw", "MaxLevel": -2147483648,
+               "StageData": {"StageStatus": {"0": false, "-3": true, "2147483647": true}},
+               "SessionInventory": {"items": {"Ghost": {"Amount": 1}, "Coin": null}})"},
+       }) {
+    SCOPED_TRACE(c.members);
+    PlayFromRecord(
+        fmt::format(R"({{"GlobalInventory": {{"items": {{"Gem": {{"Amount": 500}}, {}}}}}, {}}})",
+                    c.items, c.members));
+    EXPECT_GE(Data().Player.Gems()->Amount(), 500);
+  }
+}
+
+}  // namespace

@@ -9,8 +9,6 @@
 
 namespace {
 
-using Json = nlohmann::json;
-
 class DamagedSaveTest : public GameTest {
  protected:
   DamagedSaveTest() { UseLevels({TestLevels::LoneGuard, TestLevels::LoneGuard}); }
@@ -26,9 +24,9 @@ class DamagedSaveTest : public GameTest {
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
   }
 
-  void PlayFromRecord(const std::string& text) { PlayFromStore(Json{{"Player", text}}.dump()); }
+  void PlayFromRecord(const std::string& text) { PlayFromStore(nlohmann::json{{"Player", text}}.dump()); }
 
-  Json Store() const { return Json::parse(ReadDataFile("preferences.json")); }
+  nlohmann::json Store() const { return nlohmann::json::parse(ReadDataFile("preferences.json")); }
 
   static std::string Nested(const std::string& open, char close) {
     constexpr int Depth = 100'000;

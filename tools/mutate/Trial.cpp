@@ -57,7 +57,9 @@ std::optional<std::string> Play(const Occasion& occasion, const TrialSettings& s
                                 const std::function<void()>& atTheEnd) {
   std::optional<std::string> firstError;
   const LogListener listener([&](LogLevel level, std::string_view message) {
-    if (level >= LogLevel::Error && !firstError) firstError = message.substr(0, message.find('\n'));
+    // A failed launch logs its memory dump ahead of its cause.
+    if (level < LogLevel::Error || firstError || message.starts_with("LaunchFail:")) return;
+    firstError = message;
   });
 
   const TemporaryFolder dataFolder;

@@ -109,6 +109,9 @@ void GameEntry::InjectServices() {
 void GameEntry::LoadConfiguration() {
   // Half a configuration would make a sound record look broken, and the next save would mend it.
   if (!configsLoader.Load(gameData->Configs)) throw DataError("The tables could not be loaded");
+  if (!gameData->Configs.Players.Contains("StarterPlayer")) {
+    throw DataError("Players.csv: there is no 'StarterPlayer'");
+  }
   gameUtils.ConfigUtils.PostProcess();
   localization.UpdateTranslations();
 }

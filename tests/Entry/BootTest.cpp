@@ -36,7 +36,8 @@ TEST_F(BootTest, ABrokenFileEndsTheProgramWithItsCauseAndLeavesTheProgressAlone)
          "ItemsUnlock", true},
         {"tables/LevelGeneration.csv",
          "levelNumber,levelIds,coinRewardAmount,stageType,gemRewardAmount\n1,[Atlantis],1,1,1\n",
-         "Atlantis", true},
+         "LevelGeneration.csv: there is no scene 'Atlantis'", true},
+        {"tables/Players.csv", "playerId\n", "Players.csv", true},
         {"scenes/Entry.yaml", "objects: [{name: Game, GameEntry: {}}]", "Entry.yaml:1", false}}) {
     SCOPED_TRACE(c.file);
     std::filesystem::remove(dataFolder.Path() / "reports.log");
@@ -54,6 +55,22 @@ TEST_F(BootTest, ABrokenFileEndsTheProgramWithItsCauseAndLeavesTheProgressAlone)
     std::filesystem::remove(assetFolder.Path() / c.file);
     Launch();
     EXPECT_EQ(Data().Player.Gems()->Amount(), 77);
+  }
+}
+
+TEST_F(BootTest, AWellFormedFileThatLacksSomethingIsNamed) {
+  struct Case {
+    const char *file, *text, *cause;
+  };
+  for (const Case& c :
+       {Case{"scenes/Jungle01.yaml", "{base: JungleLevel, plan: '...'}", "in Jungle01.yaml"},
+        {"templates/LevelMarker.yaml", "LevelElement: {}", "LevelMarker.yaml:1: LevelElement"}}) {
+    WriteAsset(c.file, c.text);
+    Boot();
+    EXPECT_TRUE(driver->WaitUntil([this] { return !errors.empty(); }, 2));
+    driver.reset();
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr(c.cause)));
+    std::filesystem::remove(assetFolder.Path() / c.file);
   }
 }
 

@@ -63,7 +63,8 @@ TEST_F(ConfigsTest, TheShippedTablesLoadAndCanBeDumped) {
 TEST_F(ConfigsTest, RowsAreGroupedIntoTheModel) {
   Write("EntityAttributes", "id,attributeId,value,entityType\nA,AI-Id,,Tool\nA,Gem-Amount,2,AI");
   Write("Shops", "shopId,shopItemName,itemPriority,transactionId\nS,Gun,2,late\nS,Gun,1,early");
-  Write("TransactionPrices", "transactionId,itemId,amount,inventory\nT,Gem,1,Meta\nT,Gem,2,Session");
+  Write("TransactionPrices",
+        "transactionId,itemId,amount,inventory\nT,Gem,1,Meta\nT,Gem,2,Session");
   Write("LevelGeneration", "levelNumber,levelIds,stageType\n1,[A|B],2\n1,[C],1\n2,Bare,2");
   Write("Inventories", "inventoryId,itemId,itemAmount\nBag,Gem,3\nBag,None,1\nBag,Gem,4");
   Write("Players", "playerId,inventoryId,characterId,currentLevel\nStarterPlayer,Bag,Ninja,3");
@@ -71,6 +72,8 @@ TEST_F(ConfigsTest, RowsAreGroupedIntoTheModel) {
 
   EXPECT_EQ(Attributes::AI_Id(configs.Attributes.At("A"))->Value, "");
   EXPECT_EQ(configs.EntityTypes.At("A"), "Tool");
+  EXPECT_THAT([&] { configs.Shops.At("Nowhere"); },
+              ThrowsMessage<Engine::MissingError>(HasSubstr("'Nowhere' in Shops.csv")));
 
   const auto& gun = configs.Shops.At("S").Entries.At("Gun");
   EXPECT_EQ(gun.GetFirstTransaction(), "late");
@@ -93,14 +96,20 @@ TEST_F(ConfigsTest, AFaultNamesItsPlaceAndEndsTheLoadingAtItsTable) {
   };
   // Last table first, since each fault stays in place.
   for (const Case& c : {
-           Case{"ItemsUnlock", "unlockItem", "ItemsUnlock.csv:1: CSV file is empty or missing data."},
+           Case{"ItemsUnlock", "unlockItem",
+                "ItemsUnlock.csv:1: CSV file is empty or missing data."},
            {"LevelInfo", "levelType,levelId\nHard", "LevelInfo.csv:2: column 'levelId'"},
            {"Localization", "LocalizationKey\nA", "Localization.csv:2: column 'localizationKey'"},
-           {"Localization", "localizationKey\nA\nA", "Localization.csv:3: column 'localizationKey'"},
+           {"Localization", "localizationKey\nA\nA",
+            "Localization.csv:3: column 'localizationKey'"},
            {"Players", "playerId,inventoryId\nP,Sack", "Players.csv:2: column 'inventoryId'"},
            {"EnemyRewards", "characterId\nA\n\nA", "EnemyRewards.csv:4: column 'characterId'"},
+           {"EnemyRewards", "characterId,coinReward\nA,100000",
+            "EnemyRewards.csv:2: column 'coinR"},
            {"Inventories", "itemAmount\n1.5", "Inventories.csv:2: column 'itemAmount': '1.5'"},
            {"TransactionPrices", "itemId,amount\nGem,", "TransactionPrices.csv:2: column 'amount'"},
+           {"LevelGeneration", "levelNumber,levelIds\n1,[A]\n3,[B]",
+            "LevelGeneration.csv:3: column"},
            {"Shops", "shopId,shopItemName,transactionId\nS,A,T\nS,A,U",
             "Shops.csv:3: column 'itemPriority'"},
        }) {
@@ -113,9 +122,11 @@ TEST_F(ConfigsTest, AFaultNamesItsPlaceAndEndsTheLoadingAtItsTable) {
   }
   EXPECT_EQ(configs.StarterPlayer(), configs.StarterPlayer());
 
-  Write("EntityAttributes", "id,attributeId,value\nGuard,AI-Id");
-  Load();
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("EntityAttributes.csv:2: column 'value'")));
+  for (const std::string row : {"Guard,AI-Id", "Gun,Shot-ProjectilesPerShot,100000"}) {
+    Write("EntityAttributes", "id,attributeId,value\n" + row);
+    Load();
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("EntityAttributes.csv:2: column 'value'")));
+  }
 }
 
 TEST_F(ConfigsTest, AFailedReadLeavesTheThreadsLocaleAsItWas) {

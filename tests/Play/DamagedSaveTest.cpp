@@ -13,18 +13,24 @@ class DamagedSaveTest : public GameTest {
  protected:
   DamagedSaveTest() { UseLevels({TestLevels::LoneGuard, TestLevels::LoneGuard}); }
 
-  /// From a data folder that holds nothing else, to the second level.
+  /// From a data folder that holds nothing else, until the player has walked a few steps.
   void PlayFromStore(const std::string& bytes) {
     driver.reset();
     std::filesystem::remove_all(dataFolder.Path());
     std::filesystem::create_directory(dataFolder.Path());
     std::ofstream(dataFolder.Path() / "preferences.json", std::ios::binary) << bytes;
     StartRun();
-    PlayUntil("WinScreen");
+    const Engine::Vec3 start = Playtest::PositionOf(PlayerActor());
+    driver->SetKey("W", true);
+    driver->Wait(0.5F);
+    driver->SetKey("W", false);
+    EXPECT_GT(Playtest::PositionOf(PlayerActor()).z, start.z);
     EXPECT_THAT(TakeErrors(), testing::IsEmpty());
   }
 
-  void PlayFromRecord(const std::string& text) { PlayFromStore(nlohmann::json{{"Player", text}}.dump()); }
+  void PlayFromRecord(const std::string& text) {
+    PlayFromStore(nlohmann::json{{"Player", text}}.dump());
+  }
 
   nlohmann::json Store() const { return nlohmann::json::parse(ReadDataFile("preferences.json")); }
 
@@ -70,7 +76,7 @@ TEST_F(DamagedSaveTest, NonsenseInAReadableRecordCostsNoGems) {
            {R"("Coin": {"Amount": 2147483647}, "HeartsMeta": {"Amount": 2147483647},
                "HealthMeta-1": {"Amount": 3}, "MedKit": {"Amount": -2147483648})",
             R"("CharacterId": "Turret", "MaxLevel": 2147483647,
-               "Settings": {"MasterVolume": {"Value": 3e38}},
+               "Settings": {"MasterVolume": {"value": 3e38}},
                "Session": {"CurrentLevel": -5, "PendingLevel": 2147483647, "CurrentStage": 99,
                            "Hearts": -2147483648, "GeneratedLevels": {"1": "Atlantis"}})"},
            {R"("Minigun": {"Amount": 9}, "Shotgun": {"Amount": 1}, "Magnum": {"Amount": 1},
@@ -85,6 +91,7 @@ TEST_F(DamagedSaveTest, NonsenseInAReadableRecordCostsNoGems) {
     PlayFromRecord(
         fmt::format(R"({{"GlobalInventory": {{"items": {{"Gem": {{"Amount": 500}}, {}}}}}, {}}})",
                     c.items, c.members));
+    PlayUntil("WinScreen");
     EXPECT_GE(Data().Player.Gems()->Amount(), 500);
   }
 }

@@ -65,7 +65,7 @@ DamagedText Damage(std::string_view text, Harm harm, std::mt19937& random) {
     change = "doubled";
     lines.emplace(line, views[index]);
   } else {
-    *line = Garble(*line, random);
+    while (*line == views[index]) *line = Garble(*line, random);
     change = fmt::format("garbled to {:?}", *line);
   }
   return {fmt::to_string(fmt::join(lines, "\n")), fmt::format("{}: {}", index + 1, change)};

@@ -40,7 +40,12 @@ std::size_t SceneObject::LiveCount() { return liveObjects; }
 std::string SceneObject::Path() const { return parent ? parent->Path() + '/' + name : name; }
 
 std::string SceneObject::Whereabouts() const {
-  return Origin.empty() ? Path() : fmt::format("{} ({})", Path(), Origin);
+  if (Origin.empty()) return Path();
+  const SceneObject* root = this;
+  while (root->parent) root = root->parent;
+  // What an object misses may be another object of its scene.
+  const bool inAScene = root != this && !root->Origin.empty();
+  return fmt::format("{} ({}{})", Path(), Origin, inAScene ? ", in " + root->Origin : "");
 }
 
 void SceneObject::SetActive(bool active) {

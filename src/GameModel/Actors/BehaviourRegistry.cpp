@@ -27,7 +27,10 @@ void BehaviourRegistry::Add(std::string_view id, std::unique_ptr<IBehaviourFacto
 
 std::shared_ptr<EffectBehaviour> BehaviourRegistry::Create(Engine::HashedText id) const {
   const auto* factory = factories->Find(id);
-  if (!factory) Engine::ThrowMissing("effect", id.text);
+  if (!factory) {
+    throw Engine::MissingError(
+        fmt::format("Missing effect '{}': see the sheets of EntityAttributes.csv", id.text));
+  }
   return (*factory)->Create();
 }
 

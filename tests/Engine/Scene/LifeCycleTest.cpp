@@ -63,7 +63,8 @@ TEST_F(LifeCycleTest, ACallbackMayDestroyItselfSwitchOffOthersOrThrow) {
   RunFrames(2);
   EXPECT_THAT(TakeCalls(),
               ElementsAre("A frame", "B disable", "C frame", "A disable", "A destroy", "C frame"));
-  EXPECT_THAT(TakeErrors(), ElementsAre("Witness on TestScene/A: broken"));
+  EXPECT_THAT(TakeErrors(),
+              ElementsAre("Witness on TestScene/A (TestScene.yaml:1, in TestScene.yaml): broken"));
   EXPECT_FALSE(a);
   EXPECT_THROW(a->Name(), MissingError);
 }

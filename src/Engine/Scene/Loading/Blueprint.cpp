@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "Engine/Core/Errors.h"
 #include "Engine/Data/Params.h"
 #include "Engine/Data/Read.h"
 #include "Engine/Data/Resources.h"
@@ -76,7 +77,9 @@ class BlueprintReader {
   void Override(Blueprint& object, const Data& overrides) {
     for (const auto& [path, changes] : overrides.Entries()) {
       Blueprint* target = FindDescendant(object, path.Text());
-      if (!target) path.Fail(fmt::format("no '{}' to override", path.Text()));
+      if (!target) {
+        path.Fail(fmt::format("no '{}' to override in {}", path.Text(), object.Origin));
+      }
       const std::string name = target->Name;
       LayOver(*target, changes);
       if (!changes["name"]) target->Name = name;
@@ -91,7 +94,11 @@ class BlueprintReader {
     const Data file = Resources::LoadNamedBy("templates", name);
     Params params;
     params.Declare(file["params"]);
-    params.Assign(arguments);
+    try {
+      params.Assign(arguments);
+    } catch (const DataError& error) {
+      throw DataError(fmt::format("{} for {}.yaml", error.what(), name.Text()));
+    }
 
     Blueprint object;
     including.push_back(name.Text());

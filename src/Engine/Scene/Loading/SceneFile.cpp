@@ -77,7 +77,7 @@ Blueprint ReadSceneFile(std::string_view name) {
   const Plan plan(LatestValue(lineage, "plan"), ReadOr(LatestValue(lineage, "cell"), 1.F));
   const Params params = ParamsOf(lineage, plan);
 
-  Blueprint root{.Name = std::string(name)};
+  Blueprint root{.Name = std::string(name), .Origin = fmt::format("{}.yaml", name)};
   for (const Data& file : lineage) {
     const Data objects = params.Fill(file["objects"]);
     for (const Data& object : objects.Items()) root.Children.push_back(Blueprint::FromData(object));

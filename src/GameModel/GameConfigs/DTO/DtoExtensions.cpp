@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "GameModel/PlayerData/Player.h"
 #include "Utils/Collections/CollectionsExtensions.h"
 #include "Utils/Conversion/ConversionUtils.h"
@@ -21,6 +25,17 @@ namespace DtoConfigExtensions {
 
 namespace {
 
+/// So many things are made in one frame that a slip of the finger would freeze the game.
+void RequireAModestCount(const EntityAttributesDTO& row) {
+  constexpr std::array<std::string_view, 3> Counts{"Shot-ProjectilesPerShot", "Explosion-Shredding",
+                                                   "CoinDropSession-Percent"};
+  constexpr float MostAtOnce = 100;
+  if (std::ranges::count(Counts, row.AttributeId) > 0 &&
+      Utils::Conversion::ConversionUtils::TryParseFloat(row.Value) > MostAtOnce) {
+    row.Origin.Fail("Value", fmt::format("{} is at most {}", row.AttributeId, MostAtOnce));
+  }
+}
+
 template <class Row>
 ById<TransactionChunk> GroupChunks(const std::vector<Row>& rows) {
   ById<TransactionChunk> chunks;
@@ -39,6 +54,7 @@ ById<Sheet> GroupItems(const std::vector<EntityAttributesDTO>& rows) {
   ById<Sheet> sheets;
   for (const auto& row : rows) {
     for (const char* field : {"Id", "AttributeId", "Value"}) row.Origin.Require(field);
+    RequireAModestCount(row);
     const auto newSheet = [&] { return std::make_shared<AttributeSheet>(row.Id); };
     AddToSheet(*GetOrCreate(sheets, row.Id, newSheet), row.AttributeId, row.Value);
   }
@@ -153,12 +169,24 @@ Engine::OrderedMap<int, std::vector<LevelInfo>> GroupItems(
   Engine::OrderedMap<int, std::vector<LevelInfo>> stages;
   for (const auto& row : rows) {
     row.Origin.Require("LevelIds");
-    stages[row.StageType].push_back(ToLevelInfo(row));
+    std::vector<LevelInfo>& slots = stages[row.StageType];
+    slots.push_back(ToLevelInfo(row));
+    if (row.LevelNumber != std::ssize(slots)) {
+      row.Origin.Fail("LevelNumber",
+                      fmt::format("expected level {} of stage {}", slots.size(), row.StageType));
+    }
   }
   return stages;
 }
 
-Bounty ToBounty(const EnemyRewardsDTO& row) { return {row.CharacterId, row.CoinReward}; }
+Bounty ToBounty(const EnemyRewardsDTO& row) {
+  // It is paid in coins that tumble to the ground.
+  constexpr int LargestBounty = 1000;
+  if (row.CoinReward > LargestBounty) {
+    row.Origin.Fail("CoinReward", fmt::format("a bounty is at most {}", LargestBounty));
+  }
+  return {row.CharacterId, row.CoinReward};
+}
 
 std::vector<Bounty> ToBountyInfo(const std::vector<EnemyRewardsDTO>& rows) {
   std::vector<Bounty> bounties;

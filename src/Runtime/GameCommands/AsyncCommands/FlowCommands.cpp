@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Engine/Data/Resources.h"
 #include "GameModel/PlayerData/Player.h"
 #include "GameModel/Services/Analytics/AttributionAnalytics.h"
 #include "GameModel/Services/Analytics/MobileAnalyticsProvider.h"
@@ -46,6 +47,9 @@ Task<> RefreshLevel::Execute() {
   soundsService->ReturnAllSoundCues();
   navigation->UnloadLevels().Forget();
   const std::string levelId = player->Session.CurrentLevelId();
+  if (!Resources::Find("scenes", levelId)) {
+    throw MissingError("LevelGeneration.csv: there is no scene '" + levelId + "'");
+  }
   co_await navigation->LoadScene(levelId);
 
   const std::string event = "levelRefreshed_" + levelId;

@@ -23,7 +23,7 @@ void LevelGenerationUtils::GenerateLevels() {
   auto& session = player->Session;
   const auto* slots = configs->Levels.Find(session.CurrentStage);
   if (!slots) {
-    throw MissingError(fmt::format("LevelGeneration has no stage {}", session.CurrentStage));
+    throw MissingError(fmt::format("LevelGeneration.csv has no stage {}", session.CurrentStage));
   }
 
   OrderedSet<std::string> picked;
@@ -33,7 +33,7 @@ void LevelGenerationUtils::GenerateLevels() {
       if (!picked.Contains(id)) candidates.push_back(id);
     }
     if (candidates.empty()) {
-      throw MissingError(fmt::format("LevelGeneration leaves no scene for level {} of stage {}",
+      throw MissingError(fmt::format("LevelGeneration.csv leaves no scene for level {} of stage {}",
                                      slot.LevelNumber, session.CurrentStage));
     }
     SeededRandom random(OffsetSeed(session.Seed(), slot.LevelNumber));

@@ -27,6 +27,9 @@ void LevelElement::Describe(MemberTable& members) {
 void LevelElement::OnLink() {
   levelTypeMap = {
       {"Common", commonLevel}, {"Shop", shopLevel}, {"Boss", bossLevel}, {"Hard", hardLevel}};
+  for (const auto& [type, picture] : levelTypeMap) {
+    if (!picture) ThrowMissing("picture for the level type", type);
+  }
 }
 
 const std::string& LevelElement::LevelId() const {

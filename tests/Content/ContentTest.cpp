@@ -33,7 +33,8 @@ class ContentTest : public GameTest {
     Session().GeneratedLevels.Set(Session().CurrentLevel, level);
     Playtest::Service<Runtime::GameCommands::GlobalCommands>().RestartLevel->Execute().Forget();
     const bool loaded = driver->WaitUntil(Playtest::ScreensAreAtRest, 3);
-    Suspect(faults, level + ".yaml").Require(loaded && errors.empty(), "{}", fmt::join(errors, "; "));
+    Suspect(faults, level + ".yaml")
+        .Require(loaded && errors.empty(), "{}", fmt::join(errors, "; "));
     TakeErrors();
   }
 

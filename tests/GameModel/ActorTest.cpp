@@ -136,7 +136,9 @@ TEST_F(ActorTest, AnEffectMayRemoveItselfAnotherOrItsWholeActorFromAnyCallback) 
       actorPool.ReturnActor(actor);
       RunFrames();
 
-      const auto times = [&](const char* moment) { return std::ranges::count(script.Diary, moment); };
+      const auto times = [&](const char* moment) {
+        return std::ranges::count(script.Diary, moment);
+      };
       EXPECT_GE(times("First remove"), 1);
       EXPECT_GE(times("Second remove"), times("Second apply"));
       EXPECT_THAT(script.Diary.back(), EndsWith("remove"));

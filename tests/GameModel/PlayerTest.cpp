@@ -44,7 +44,8 @@ TEST_F(PlayerRecordTest, CopyingTakesTheProgressButNotTheSessionAndSharesNothing
   Deserialize(Save, saved);
   Player live;
   int changes = 0;
-  const auto listening = live.GlobalInventory.ItemAmountChanged.Subscribe([&](auto&) { ++changes; });
+  const auto listening =
+      live.GlobalInventory.ItemAmountChanged.Subscribe([&](auto&) { ++changes; });
 
   live.CopyFrom(saved);
   EXPECT_EQ(live.Language, "English");

@@ -11,7 +11,9 @@ using Runtime::SoundCue;
 
 class PoolsTest : public GameplayTest {
  protected:
-  static auto Cues() { return Scenes::Persistent().GetComponentsInChildren<SoundCue>(Among::Active); }
+  static auto Cues() {
+    return Scenes::Persistent().GetComponentsInChildren<SoundCue>(Among::Active);
+  }
 };
 
 TEST_F(PoolsTest, EverythingThatIsPreloadedShips) {

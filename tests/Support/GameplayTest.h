@@ -39,9 +39,9 @@ class GameplayTest : public EngineTest {
 
   GameplayTest();
 
-  /// Loads a level: a floor of 40 by 40 metres around the origin with its navigation mesh, and these
-  /// further entries of its `objects`, written flush left. The template `TestWall` is a metre of
-  /// wall to be scaled: "- {template: TestWall, at: [0, 0, 3], scale: [4, 1, 1]}".
+  /// Loads a level: a floor of 40 by 40 metres around the origin with its navigation mesh, and
+  /// these further entries of its `objects`, written flush left. The template `TestWall` is a metre
+  /// of wall to be scaled: "- {template: TestWall, at: [0, 0, 3], scale: [4, 1, 1]}".
   Engine::SceneObject& LoadArena(std::string_view objects = {});
 
   /// A copy of a shipped template, in the arena if there is one. An actor's name picks its sheet.

@@ -16,9 +16,9 @@ namespace Engine {
 /// parameters. Each layer starts over when the animator is enabled; the parameters keep their
 /// values. An unknown parameter or state throws a `MissingError`.
 ///
-/// Nothing is posed while all layers are at rest. With a `cullRadius`, nothing is posed either while
-/// all within that distance is out of the camera's view, though time goes on: hang nothing that
-/// decides the game on such a rig.
+/// Nothing is posed while all layers are at rest. With a `cullRadius`, nothing is posed either
+/// while all within that distance is out of the camera's view, though time goes on: hang nothing
+/// that decides the game on such a rig.
 class Animator final : public Animated {
  public:
   /// A value that is not finite counts as 0.

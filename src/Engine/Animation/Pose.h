@@ -57,6 +57,4 @@ class Pose {
   std::vector<Channel> channels;
 };
 
-
-
 }  // namespace Engine

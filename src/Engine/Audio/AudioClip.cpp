@@ -40,7 +40,8 @@ struct WavFormat {
 
 template <class T>
 bool ReadWavBytes(std::istream& stream, T* target, std::size_t count = 1) {
-  return stream.read(reinterpret_cast<char*>(target), static_cast<std::streamsize>(sizeof(T) * count))
+  return stream
+      .read(reinterpret_cast<char*>(target), static_cast<std::streamsize>(sizeof(T) * count))
       .good();
 }
 
@@ -57,8 +58,10 @@ struct AudioClip::File {
       if (chunk.Is("fmt ")) ReadWavBytes(stream, &format);
       if (chunk.Is("data") && format.IsPlayable()) {
         // A file that was cut short plays as far as it goes.
-        const std::size_t present = std::filesystem::file_size(path) - static_cast<std::size_t>(start);
-        frames = std::min<std::size_t>(chunk.size, present) / sizeof(std::int16_t) / format.channels;
+        const std::size_t present =
+            std::filesystem::file_size(path) - static_cast<std::size_t>(start);
+        frames =
+            std::min<std::size_t>(chunk.size, present) / sizeof(std::int16_t) / format.channels;
         return;
       }
       start += std::streamoff{chunk.size} + chunk.size % 2;

@@ -96,6 +96,8 @@ void ToggleGroup::OnLateFrame() {
   if (first != toggles.end()) (*first)->SetIsOn(true);
 }
 
-void ToggleGroup::Describe(MemberTable& members) { members.Field("allowSwitchOff", AllowSwitchOff); }
+void ToggleGroup::Describe(MemberTable& members) {
+  members.Field("allowSwitchOff", AllowSwitchOff);
+}
 
 }  // namespace Engine

@@ -18,7 +18,8 @@ bool StopsTouches(const SceneObject& object) {
   return std::ranges::any_of(object.Components(), [](const auto& component) {
     const auto* graphic = dynamic_cast<const Graphic*>(component.get());
     return component->IsRunning() &&
-           (graphic ? graphic->BlocksPointer : dynamic_cast<PointerHandler*>(component.get()) != nullptr);
+           (graphic ? graphic->BlocksPointer
+                    : dynamic_cast<PointerHandler*>(component.get()) != nullptr);
   });
 }
 
@@ -99,7 +100,8 @@ std::optional<Rect> GraphicRaycaster::ReachableRect(SceneObject& object) {
 std::vector<GraphicRaycaster::Tappable> GraphicRaycaster::FindTappable() {
   std::vector<Tappable> found;
   for (const Canvas* canvas : GetSystem<CanvasSystem>().ScreenCanvases()) {
-    for (const auto& control : canvas->Object().GetComponentsInChildren<Selectable>(Among::Active)) {
+    for (const auto& control :
+         canvas->Object().GetComponentsInChildren<Selectable>(Among::Active)) {
       SceneObject& object = control->Object();
       if (!control->IsInteractable() || object.GetComponentInParent<Canvas>() != canvas) continue;
       const auto area = ReachableRect(object);

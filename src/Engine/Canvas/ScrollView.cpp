@@ -40,7 +40,8 @@ void ScrollView::OnLateFrame() {
 
   const Rect window = Placement::Of(Object()).Area;
   const Vec2 overhang = Overhang();
-  const Vec2 scrolled(Clamp01(HorizontalNormalizedPosition), 1 - Clamp01(VerticalNormalizedPosition));
+  const Vec2 scrolled(Clamp01(HorizontalNormalizedPosition),
+                      1 - Clamp01(VerticalNormalizedPosition));
   const Vec2 correction = window.Min - overhang * scrolled - content->RectIn(window).Min;
   for (const int axis : {0, 1}) {
     if (overhang[axis] > 0) content->AnchoredPosition[axis] += correction[axis];

@@ -26,7 +26,8 @@ void TextLabel::OnLink() {
 }
 
 TextLayout TextLabel::LayOut(const Rect& area) const {
-  return {text, Font::Get(font), sprites, {area, FontSize, FontSize * shrink, wrap, align.Center()}};
+  return {
+      text, Font::Get(font), sprites, {area, FontSize, FontSize * shrink, wrap, align.Center()}};
 }
 
 void TextLabel::BuildMesh(CanvasMesh& mesh, const Rect& area, float pixelsPerUnit) {

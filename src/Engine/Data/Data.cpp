@@ -91,7 +91,8 @@ class DataBuilder final : public YAML::EventHandler {
     std::vector<Data::Entry> entries;
     for (std::size_t i = 0; i + 1 < map.items.size(); i += 2) {
       const std::string& key = map.items[i].Text();
-      if (std::ranges::any_of(entries, [&](const auto& entry) { return entry.Key.Text() == key; })) {
+      if (std::ranges::any_of(entries,
+                              [&](const auto& entry) { return entry.Key.Text() == key; })) {
         map.items[i].Fail(fmt::format("'{}' is written twice", key));
       }
       entries.push_back({map.items[i], map.items[i + 1]});

@@ -53,8 +53,8 @@ class MeshSearch {
 
     std::array<Vec3, 128> corners;
     int count = 0;
-    query.findStraightPath(&from.Position.x, &to.Position.x, corridor.data(), length,
-                           &corners[0].x, nullptr, nullptr, &count, corners.size());
+    query.findStraightPath(&from.Position.x, &to.Position.x, corridor.data(), length, &corners[0].x,
+                           nullptr, nullptr, &count, corners.size());
     if (count == 0) return;
     if (count == 1) corners[count++] = corners[0];
 
@@ -70,8 +70,7 @@ class MeshSearch {
  private:
   bool IsInLine(const MeshPoint& from, Vec3 to) const {
     dtRaycastHit hit{};
-    const dtStatus status =
-        query.raycast(from.Polygon, &from.Position.x, &to.x, &filter, 0, &hit);
+    const dtStatus status = query.raycast(from.Polygon, &from.Position.x, &to.x, &filter, 0, &hit);
     // A corner lies on the mesh's edge, which the ray may meet a hair early.
     return dtStatusSucceed(status) && hit.t > 0.999F;
   }

@@ -20,7 +20,8 @@ int NavMeshSurface::ExecutionOrder() const { return Collider::Order + 300; }
 void NavMeshSurface::OnLink() {
   if (agent.Radius < 0 || agent.Radius > 3 || agent.Climb < 0 || agent.Height <= agent.Climb ||
       agent.Height > 5) {
-    throw std::invalid_argument("an agent needs a radius up to 3, and a height from its climb to 5");
+    throw std::invalid_argument(
+        "an agent needs a radius up to 3, and a height from its climb to 5");
   }
 }
 

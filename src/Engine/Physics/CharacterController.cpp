@@ -20,8 +20,9 @@ constexpr float Flush = 0.001F;
 constexpr float Snug = 0.005F;
 
 /// Walks a capsule in strides so short that its middle never enters anything. After each it is
-/// pushed out of what it overlaps, the deepest first, which is what makes it slide, and lets it pass
-/// the seams between walls that stand in line. On open ground that is one measurement, of the floor.
+/// pushed out of what it overlaps, the deepest first, which is what makes it slide, and lets it
+/// pass the seams between walls that stand in line. On open ground that is one measurement, of the
+/// floor.
 class Walker {
  public:
   Walker(const ColliderProxy& self, float slopeLimit, float groundReach)

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Engine/Physics/Collider.h"
-#include "Engine/Physics/Internal/SimulatedBody.h"
 #include "Engine/Physics/Internal/PhysicsSystem.h"
+#include "Engine/Physics/Internal/SimulatedBody.h"
 #include "Engine/Scene/Scene.h"
 
 namespace Engine {
@@ -36,7 +36,6 @@ void RigidBody::SetKinematic(bool value) {
 Vec3 RigidBody::Position() const { return GetTransform().Position(); }
 
 void RigidBody::SetVelocity(Vec3 value) { velocity = FiniteOrZero(value); }
-
 
 void RigidBody::AddForce(Vec3 force, ForceMode mode) {
   if (!body) return;

@@ -5,8 +5,8 @@
 
 #include "Engine/Core/Event.h"
 #include "Engine/Core/System.h"
-#include "Engine/Rendering/Pipeline/FrameStatistics.h"
 #include "Engine/Rendering/Lighting.h"
+#include "Engine/Rendering/Pipeline/FrameStatistics.h"
 #include "Engine/Rendering/Texture.h"
 
 namespace Engine {

@@ -33,8 +33,8 @@ void Perception::Update(float updateRate) {
   UpdatePrioritizedMemories();
   SetBiggestVisualThreat(sights);
 
-  const float alarm =
-      TotalIntensity(sights) * VisualAlertMultiplier + TotalIntensity(sounds) * SoundAlertMultiplier;
+  const float alarm = TotalIntensity(sights) * VisualAlertMultiplier +
+                      TotalIntensity(sounds) * SoundAlertMultiplier;
   SetAlert(alert + (alarm - AlertDecay) * updateRate);
 }
 

@@ -46,7 +46,9 @@ std::vector<std::string> LevelIds(const Configs& configs) {
   return {ids.begin(), ids.end()};
 }
 
-Blueprint ReadTemplate(const std::string& name) { return Blueprint::FromData(Data().WithText(name)); }
+Blueprint ReadTemplate(const std::string& name) {
+  return Blueprint::FromData(Data().WithText(name));
+}
 
 std::vector<const Blueprint*> ObjectsOf(const Blueprint& root) {
   std::vector<const Blueprint*> objects{&root};

@@ -63,6 +63,7 @@ Engine::Blueprint ReadTemplate(const std::string& name);
 /// The object and all below it.
 std::vector<const Engine::Blueprint*> ObjectsOf(const Engine::Blueprint& root);
 /// Null when the object has none of that class.
-const Engine::ComponentBlueprint* ComponentOf(const Engine::Blueprint& object, std::string_view name);
+const Engine::ComponentBlueprint* ComponentOf(const Engine::Blueprint& object,
+                                              std::string_view name);
 
 }  // namespace ContentRules

@@ -73,8 +73,10 @@ void CheckShopEntry(const Configs& configs, const std::string& shop, const ShopE
 
 void CheckTransactions(const Configs& configs, Faults& faults) {
   for (const bool prices : {true, false}) {
-    for (const auto& [id, chunk] : prices ? configs.TransactionPrices : configs.TransactionRewards) {
-      const Suspect suspect(faults, prices ? "TransactionPrices.csv" : "TransactionRewards.csv", id);
+    for (const auto& [id, chunk] :
+         prices ? configs.TransactionPrices : configs.TransactionRewards) {
+      const Suspect suspect(faults, prices ? "TransactionPrices.csv" : "TransactionRewards.csv",
+                            id);
       suspect.Require(configs.TransactionRewards.Contains(id), "has no reward");
       for (const auto& item : chunk.Items) {
         const std::string& itemId = item->ItemId;
@@ -140,7 +142,8 @@ void CheckEconomy(const Configs& configs, Faults& faults) {
   }
   for (const auto& [id, sheet] : configs.Attributes) {
     if (Runs(sheet, "EnemyAI") || Runs(sheet, "SentryDroneControl")) continue;
-    for (const char* gift : {"Loadout-Weapon", "Loadout-Tool", "BonusWeapon-itemId", "BonusTool-itemId"}) {
+    for (const char* gift :
+         {"Loadout-Weapon", "Loadout-Tool", "BonusWeapon-itemId", "BonusTool-itemId"}) {
       for (const std::string& item : IdsIn(sheet, gift)) CheckShownItem(configs, item, faults);
     }
   }
@@ -149,7 +152,8 @@ void CheckEconomy(const Configs& configs, Faults& faults) {
         .Require(IsItem(configs, item) && IsItem(configs, unlock.RequiredItem), "names no item");
   }
   for (const auto& [enemy, bounty] : configs.EnemyRewards) {
-    Suspect(faults, "EnemyRewards.csv", enemy).Require(configs.Attributes.Contains(enemy), "has no sheet");
+    Suspect(faults, "EnemyRewards.csv", enemy)
+        .Require(configs.Attributes.Contains(enemy), "has no sheet");
   }
   CheckTransactions(configs, faults);
   CheckDescriptions(configs, faults);
@@ -169,9 +173,11 @@ void CheckStages(const Configs& configs, Faults& faults) {
       const std::string_view type = Session.at(number++ - 1);
       for (const std::string& scene : slot.LevelSet) {
         suspect.Require(Find("scenes", scene).has_value(), "names {}, which is no scene", scene);
-        suspect.Require(scene.find("Entry") == std::string::npos, "names {}, which never unloads", scene);
+        suspect.Require(scene.find("Entry") == std::string::npos, "names {}, which never unloads",
+                        scene);
         Suspect(faults, "LevelInfo.csv", scene)
-            .Require(configs.LevelInfo.ValueOr(scene).LevelType == type, "must be {}, as its slot is", type);
+            .Require(configs.LevelInfo.ValueOr(scene).LevelType == type,
+                     "must be {}, as its slot is", type);
       }
     }
   }

@@ -44,8 +44,10 @@ void CheckMuzzle(const Actor& actor, const Suspect& suspect) {
   suspect.Require(shot.Origin.y > 0.4F && shot.Origin.y < 1.1F, "shoots over or under its targets");
   // Bullets have no owner, and hit their shooter like anybody else.
   std::array<RaycastHit, 16> buffer;
-  for (const auto& hit : Physics::SphereCastAll(shot, 0.1F, 2, 1U << actor.Object().Layer, buffer)) {
-    suspect.Require(!hit.Collider->Object().IsUnder(actor.Object()), "would shoot {}", hit.Collider->Name());
+  for (const auto& hit :
+       Physics::SphereCastAll(shot, 0.1F, 2, 1U << actor.Object().Layer, buffer)) {
+    suspect.Require(!hit.Collider->Object().IsUnder(actor.Object()), "would shoot {}",
+                    hit.Collider->Name());
   }
 }
 
@@ -80,7 +82,8 @@ void CheckBoxes(const SceneObject& scene, const std::string& file, Faults& fault
     const Vec3 forward = box->GetTransform().Forward();
     suspect.Require(IsZero(box->Center()), "is not centred on its box");
     suspect.Require(onMap || box->Object().Tag != "Walls", "is a wall, but not on Map");
-    suspect.Require(!onMap || std::abs(forward.x * forward.z) < 0.01F, "stands askew, which frays cones");
+    suspect.Require(!onMap || std::abs(forward.x * forward.z) < 0.01F,
+                    "stands askew, which frays cones");
     suspect.Require(box->IsTrigger() || box->Object().Tag != "Barrier", "would take pickups");
   }
 }
@@ -92,7 +95,8 @@ std::vector<Vec3> CheckRoute(const Configs& configs, const Level& level, const A
   const auto route = level.Routes.ValueOr(guard.Id());
   if (!suspect.Require(route && !route->Points.empty(), "has no route of his name")) return stops;
 
-  const float sight = AI_VisionDistance(configs.Attributes.At(AI_Id(guard.Attributes)->Value))->Value();
+  const float sight =
+      AI_VisionDistance(configs.Attributes.At(AI_Id(guard.Attributes)->Value))->Value();
   const Vec3 eyeHeight = guard.Representation->Position() - PositionOf(guard);
   for (const auto& point : route->Points) {
     const Vec3 place = point.Transform->Position();
@@ -115,7 +119,8 @@ bool CanBeShot(const Actor& player, float range, Vec3 target) {
   const Vec3 eyeHeight = player.Representation->Position() - PositionOf(player);
   for (const float share : {0.25F, 0.5F, 0.9F}) {
     for (int heading = 0; heading < 360; heading += 30) {
-      const Vec3 offset = AngleAxis(static_cast<float>(heading), Axis::Up) * Axis::Forward * range * share;
+      const Vec3 offset =
+          AngleAxis(static_cast<float>(heading), Axis::Up) * Axis::Forward * range * share;
       const auto spot = NavMesh::SamplePosition(target + offset, 0.4F);
       if (spot && IsInPlainView(*spot + eyeHeight, target + eyeHeight) &&
           CanWalk(PositionOf(player), *spot)) {
@@ -134,14 +139,16 @@ void CheckLevel(const Configs& configs, const std::string& levelId, Faults& faul
   const SceneObject* scene = Scenes::Find(levelId);
   const auto& level = Playtest::Service<Level>();
   if (!suspect.Require(scene && level.Player(), "does not load, or has no Player")) return;
-  suspect.Require(scene->GetComponentsInChildren<Runtime::LevelEndCheck::LevelEndChecker>().size() == 1,
-                  "needs exactly one LevelEndChecker");
+  suspect.Require(
+      scene->GetComponentsInChildren<Runtime::LevelEndCheck::LevelEndChecker>().size() == 1,
+      "needs exactly one LevelEndChecker");
   suspect.Require(static_cast<bool>(level.CameraBounds), "has no camera bounds");
   suspect.Require(!level.Enemies().empty(), "has no enemy, and is won at once");
   CheckBoxes(*scene, file, faults);
 
   std::set<std::string> names;
-  for (const auto& registry : scene->GetComponentsInChildren<Runtime::ActorRegistryComponent>(Among::Active)) {
+  for (const auto& registry :
+       scene->GetComponentsInChildren<Runtime::ActorRegistryComponent>(Among::Active)) {
     const Actor& actor = *Actor::Of(*registry);
     const Suspect part(faults, file, actor.Id());
     part.Require(names.insert(actor.Id()).second, "is there twice");
@@ -150,7 +157,8 @@ void CheckLevel(const Configs& configs, const std::string& levelId, Faults& faul
   }
 
   const Actor& player = *level.Player();
-  const float range = Attacking_Range(configs.Attributes.At(Loadout_Weapon(player.Attributes)->Value))->Value();
+  const float range =
+      Attacking_Range(configs.Attributes.At(Loadout_Weapon(player.Attributes)->Value))->Value();
   for (const auto& guard : level.Enemies()) {
     const Suspect part(faults, file, guard->Id());
     part.Require(Runs(guard->Attributes, "Durability"), "cannot be killed");

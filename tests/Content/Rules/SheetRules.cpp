@@ -42,18 +42,17 @@ const IdLists SheetAttributes{{"AI-Id", {"AI"}},
                               {"Explosion-ExplosionType", {"Effect"}}};
 
 /// The attributes that name templates, and the endings of those.
-const IdLists TemplateAttributes{{"Shot-ProjectileId", {""}},
-                                 {"Explosion-ExplosionType", {"", "SFX"}},
-                                 {"Shot-SoundId", {"SFX"}},
-                                 {"Shot-MuzzleFlashId", {"VFX"}},
-                                 {"Projectile-HitEffect", {"VFX"}},
-                                 {"Durability-HitEffect", {"VFX", "SFX"}}};
+const IdLists TemplateAttributes{
+    {"Shot-ProjectileId", {""}},       {"Explosion-ExplosionType", {"", "SFX"}},
+    {"Shot-SoundId", {"SFX"}},         {"Shot-MuzzleFlashId", {"VFX"}},
+    {"Projectile-HitEffect", {"VFX"}}, {"Durability-HitEffect", {"VFX", "SFX"}}};
 
 /// What an effect reads of the sheet that lists it, and would otherwise miss in mid-fight.
 const IdLists Needs{
     {"ActorInfo", {"ActorInfo-Visibility", "ActorInfo-Affiliation"}},
     {"Durability",
-     {"ActorInfo-Visibility", "Durability-Health", "Durability-ArmorAmount", "Durability-ArmorRating"}},
+     {"ActorInfo-Visibility", "Durability-Health", "Durability-ArmorAmount",
+      "Durability-ArmorRating"}},
     {"Movement", {"Movement-Speed", "Movement-Loudness"}},
     {"Aiming", {"Aiming-Speed"}},
     {"Loadout", {"Loadout-Weapon", "Loadout-Weapons"}},
@@ -87,14 +86,10 @@ const IdLists StartedEffects{{"PlayerAI", {"PlayerControl", "CollectZone", "Revi
                              {"QuadDamageItem", {"QuadDamage"}},
                              {"StealthItem", {"StealthBonus"}},
                              {"SlowMoItem", {"LightningReflexes"}}};
-const IdLists UsedSheets{{"Damage", {"Damage"}},
-                         {"BountyOnDeath", {"Coin"}},
-                         {"GemDropUpgrade", {"Gem"}},
-                         {"HitReaction", {"LightningReflexes"}},
-                         {"ShopZone", {"ShopItemZone"}},
-                         {"UseFragGrenade", {"Grenade"}},
-                         {"UseDrone", {"PlayerDrone"}},
-                         {"SentryDrone", {"SentryDrone"}}};
+const IdLists UsedSheets{{"Damage", {"Damage"}},         {"BountyOnDeath", {"Coin"}},
+                         {"GemDropUpgrade", {"Gem"}},    {"HitReaction", {"LightningReflexes"}},
+                         {"ShopZone", {"ShopItemZone"}}, {"UseFragGrenade", {"Grenade"}},
+                         {"UseDrone", {"PlayerDrone"}},  {"SentryDrone", {"SentryDrone"}}};
 
 std::vector<std::string> ListedFor(const IdLists& lists, const std::string& key) {
   return lists.contains(key) ? lists.at(key) : std::vector<std::string>();
@@ -120,9 +115,9 @@ void CheckSheetEffects(const Sheet& sheet, const Suspect& suspect) {
   for (const std::string& effect : EffectsIn(sheet)) {
     suspect.Require(HasBehaviour(effect), "lists {}, which is no working effect", effect);
     for (const std::string& need : ListedFor(Needs, effect)) {
-      suspect.Require(
-          sheet->Floats.Contains(need) || sheet->Strings.Contains(need) || sheet->Sets.Contains(need),
-          "lacks {}, which {} needs", need, effect);
+      suspect.Require(sheet->Floats.Contains(need) || sheet->Strings.Contains(need) ||
+                          sheet->Sets.Contains(need),
+                      "lacks {}, which {} needs", need, effect);
     }
     for (const std::string& earlier : ListedFor(StartsAfter, effect)) {
       suspect.Require(started.contains(earlier), "must list {} before {}", earlier, effect);
@@ -156,7 +151,8 @@ void CheckSheetReferences(const Configs& configs, const Sheet& sheet, const Susp
 void CheckSheetRole(const Configs& configs, const Sheet& sheet, const Suspect& suspect) {
   const std::string type = configs.EntityTypes.At(sheet->Id());
   if (Runs(sheet, "EnemyAI")) {
-    suspect.Require(Movement_Loudness(sheet).ValueOr(0) <= 0.3F, "is so loud that guards alarm each other");
+    suspect.Require(Movement_Loudness(sheet).ValueOr(0) <= 0.3F,
+                    "is so loud that guards alarm each other");
     suspect.Require(HasTemplate(sheet->Id()), "has no template of its name");
   }
   if (Runs(sheet, "BountyOnDeath")) {
@@ -244,7 +240,8 @@ void CheckSheets(const Configs& configs, Faults& faults) {
     const auto cells = StringUtils::Split(line, ',');
     if (cells.size() < 2) continue;
     Suspect(faults, SheetsFile, cells[0])
-        .Require(rows.insert(fmt::format("{},{}", cells[0], cells[1])).second, "has {} twice", cells[1]);
+        .Require(rows.insert(fmt::format("{},{}", cells[0], cells[1])).second, "has {} twice",
+                 cells[1]);
   }
 }
 
@@ -259,7 +256,8 @@ void CheckEverythingIsMet(const Configs& configs, Faults& faults) {
       const Engine::Blueprint scene = Engine::ReadSceneFile(level);
       for (const auto* object : ObjectsOf(scene)) {
         if (!ComponentOf(*object, "ActorRegistryComponent")) continue;
-        met.MeetSheet(StringUtils::RemoveBracketSuffix(StringUtils::RemoveNumericSuffix(object->Name)));
+        met.MeetSheet(
+            StringUtils::RemoveBracketSuffix(StringUtils::RemoveNumericSuffix(object->Name)));
       }
     });
   }

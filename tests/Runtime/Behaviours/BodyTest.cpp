@@ -108,8 +108,8 @@ TEST_F(BodyTest, ItFollowsThePlayersInputOnlyWhileUnderTheirControl) {
 
 TEST_F(BodyTest, AMissingAttributeIsAnErrorThatNamesItAndTheActor) {
   const auto spawn = [this] { SpawnDummy({}, {{"ActorInfo-Abilities", "[Movement]"}}); };
-  EXPECT_THAT(spawn, ThrowsMessage<MissingError>(
-                         AllOf(HasSubstr("Movement-Speed"), HasSubstr("Dummy 2"))));
+  EXPECT_THAT(
+      spawn, ThrowsMessage<MissingError>(AllOf(HasSubstr("Movement-Speed"), HasSubstr("Dummy 2"))));
   RunFrames(2);
 }
 

@@ -83,7 +83,8 @@ TEST_F(ProjectilesTest, ARocketHitsDirectlyAndThenExplodesOnce) {
   LoadArena();
   const Actor& target = SpawnDummy({0, 0, 4});
   std::vector<float> hits;
-  const auto listening = events.ActorDamaged.Subscribe([&](auto& hit) { hits.push_back(hit.Damage); });
+  const auto listening =
+      events.ActorDamaged.Subscribe([&](auto& hit) { hits.push_back(hit.Damage); });
   Configure("RocketExplosion", {{"Explosion-Shredding", "1"}});
   Launch("Rocket", {{"Grenade-DirectHitModifier", "2"}, {"Projectile-Speed", "0"}});
   Run(1);

@@ -89,7 +89,8 @@ TEST_F(ToolsTest, AGrenadeWaitsForATapAndGoesOffThere) {
   EXPECT_EQ(Held("FragGrenade"), 1);
   EXPECT_EQ(State(), "AutoAim");
   ASSERT_TRUE(RunUntil([] { return InPlay("GrenadeExplosion"); }, 3));
-  EXPECT_THAT(InPlay("GrenadeExplosion")->GetTransform().Position(), IsNear(Vec3(-2, 0, 5.5F), 0.7F));
+  EXPECT_THAT(InPlay("GrenadeExplosion")->GetTransform().Position(),
+              IsNear(Vec3(-2, 0, 5.5F), 0.7F));
   EXPECT_LT(Health(enemy), 50);
 }
 

@@ -64,8 +64,11 @@ TEST_F(PerceptionTest, SoundAlarmsThroughWallsButNotAFriendsNearby) {
     const char* side;
     float volume, alarm;
   };
-  for (const Case c : {Case{4, "Player", 1, 0.6F}, {2, "Unknown", 5, 1}, {6, "Player", 0.5F, 0},
-                       {2.9F, "Enemy", 1, 0}, {3.1F, "Enemy", 1, 0.69F}}) {
+  for (const Case c : {Case{4, "Player", 1, 0.6F},
+                       {2, "Unknown", 5, 1},
+                       {6, "Player", 0.5F, 0},
+                       {2.9F, "Enemy", 1, 0},
+                       {3.1F, "Enemy", 1, 0.69F}}) {
     auto& cue = Place<SoundCue>({0, 0, -c.distance}, {"It", c.side, 1, c.volume});
     EXPECT_NEAR(Alarm(), c.alarm, 1e-3) << c.side << " at " << c.distance;
     cue.Object().SetActive(false);
@@ -73,7 +76,9 @@ TEST_F(PerceptionTest, SoundAlarmsThroughWallsButNotAFriendsNearby) {
 }
 
 TEST_F(PerceptionTest, AWallHidesWhollyAnActorByItsVisibilityAndWhatHoldsAnEndNotAtAll) {
-  const auto penalty = [] { return PerceptionUtils::GetVisibilityPenalty({0, 1, 0}, {0, 1, 5}, 9); };
+  const auto penalty = [] {
+    return PerceptionUtils::GetVisibilityPenalty({0, 1, 0}, {0, 1, 5}, 9);
+  };
   SpawnDummy(Vec3(0));
   SpawnDummy({0, 0, 5});
   EXPECT_EQ(penalty(), 0);

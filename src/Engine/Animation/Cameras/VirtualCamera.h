@@ -45,9 +45,9 @@ class CameraNoise final : public Component {
  public:
   /// Multiplies both amplitudes; 0 holds still.
   float AmplitudeGain = 1;
-  float Frequency = 10;        ///< About so many swings in a second of game time.
-  Vec3 PositionAmplitude{0};   ///< Metres along the camera's own axes.
-  Vec3 RotationAmplitude{0};   ///< Degrees about them.
+  float Frequency = 10;       ///< About so many swings in a second of game time.
+  Vec3 PositionAmplitude{0};  ///< Metres along the camera's own axes.
+  Vec3 RotationAmplitude{0};  ///< Degrees about them.
 
   Vec3 Offset() const { return Sample(0) * PositionAmplitude; }
   Quat Turn() const { return Euler(Sample(3) * RotationAmplitude); }

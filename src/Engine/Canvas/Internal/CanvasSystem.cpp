@@ -72,8 +72,8 @@ void CanvasSystem::PaintWorld(Painter& painter, const Camera& camera) {
     if (!view.Intersects({plane[2], Vec3(reach)})) continue;
 
     const Vec3 oneUnitAcross = plane[2] + camera.GetTransform().Right() * unit;
-    const float density =
-        std::abs(camera.WorldToScreenPoint(oneUnitAcross).x - camera.WorldToScreenPoint(plane[2]).x);
+    const float density = std::abs(camera.WorldToScreenPoint(oneUnitAcross).x -
+                                   camera.WorldToScreenPoint(plane[2]).x);
     if (!(density > 0) || !std::isfinite(density)) continue;
     painter.SetDepthTest(!canvas->OnTop);
     // Coarse steps, or every move of the camera would have the glyphs drawn anew.
@@ -86,8 +86,8 @@ void CanvasSystem::PaintTree(const Pass& pass, CanvasNode node, Color tint) {
   if (node.Alpha < FaintestAlpha) return;
   if (const auto* control = node.Object->GetComponent<Selectable>()) {
     const float scale = control->DrawnScale();
-    node.Place.ToCanvas =
-        node.Place.ToCanvas * PlaneMap{{scale, 0}, {0, scale}, node.Place.Area.Center() * (1 - scale)};
+    node.Place.ToCanvas = node.Place.ToCanvas *
+                          PlaneMap{{scale, 0}, {0, scale}, node.Place.Area.Center() * (1 - scale)};
     tint *= control->DrawnTint();
   }
   PaintGraphics(pass, node, tint * Color(1, 1, 1, node.Alpha));
@@ -110,7 +110,8 @@ void CanvasSystem::PaintGraphics(const Pass& pass, const CanvasNode& node, Color
     // A pop or a pulse reuses the pixels of the size at rest.
     const float magnified = NearestPowerOfTwo(std::max(glm::length(toCanvas.Up), 1.F));
     try {
-      PaintMesh(pass, graphic->Mesh(node.Place.Area, pass.pixelsPerUnit * magnified), toCanvas, tint);
+      PaintMesh(pass, graphic->Mesh(node.Place.Area, pass.pixelsPerUnit * magnified), toCanvas,
+                tint);
     } catch (...) {
       Log::Exception(std::current_exception(), node.Object->Path());
     }

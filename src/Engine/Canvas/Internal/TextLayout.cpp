@@ -84,7 +84,8 @@ void TextLayout::Fit(const TextSettings& settings) {
     BreakLines(settings.Wrap ? room.x / size : std::numeric_limits<float>::max());
     const float width = std::ranges::max(lines, {}, &Line::width).width;
     // A rectangle with no length along an axis sets no limit along it.
-    fits = (room.x <= 0 || width * size <= room.x) && (room.y <= 0 || BlockHeight() * size <= room.y);
+    fits =
+        (room.x <= 0 || width * size <= room.x) && (room.y <= 0 || BlockHeight() * size <= room.y);
     if (fits || !(size > smallest && size > 1e-6F)) return;
   }
 }

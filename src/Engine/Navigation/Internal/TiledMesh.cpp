@@ -27,7 +27,9 @@ constexpr int MostObstacles = 512;
 constexpr float GridDepth = 1;
 constexpr float GridTop = 6;
 
-int CellsFor(float length, float cell) { return static_cast<int>(std::ceil(length / cell - 0.01F)); }
+int CellsFor(float length, float cell) {
+  return static_cast<int>(std::ceil(length / cell - 0.01F));
+}
 
 void RequireBaked(bool succeeded) {
   if (!succeeded) throw std::runtime_error("The navigation mesh could not be baked");
@@ -119,7 +121,8 @@ TiledMesh::TiledMesh(const NavMeshSource& source) : agent(source.Agent) {
 void TiledMesh::Prepare(int tileCount) {
   constexpr int LayersPerTile = 4;
   constexpr int PolygonsPerTile = 1024;
-  const auto room = static_cast<int>(std::bit_ceil(static_cast<unsigned>(tileCount * LayersPerTile)));
+  const auto room =
+      static_cast<int>(std::bit_ceil(static_cast<unsigned>(tileCount * LayersPerTile)));
   const dtTileCacheParams grids{.orig = {origin.x, origin.y, origin.z},
                                 .cs = CellSize,
                                 .ch = CellHeight,

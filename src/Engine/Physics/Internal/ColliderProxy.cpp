@@ -1,8 +1,8 @@
 #include "Engine/Physics/Internal/ColliderProxy.h"
 
 #include "Engine/Physics/CharacterController.h"
-#include "Engine/Physics/Internal/SimulatedBody.h"
 #include "Engine/Physics/Internal/PhysicsSystem.h"
+#include "Engine/Physics/Internal/SimulatedBody.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Scene/Scene.h"
 

@@ -5,8 +5,8 @@
 
 #include "Engine/Core/Event.h"
 #include "Engine/Core/Math.h"
-#include "Engine/Physics/Internal/RigidPose.h"
 #include "Engine/Physics/Internal/CollisionShape.h"
+#include "Engine/Physics/Internal/RigidPose.h"
 
 struct btDbvtNode;
 

@@ -171,8 +171,8 @@ class MeshShape final : public CollisionShape {
 /// Measures one probe against convex pieces that share a pose.
 class GapFinder final : public btTriangleCallback {
  public:
-  GapFinder(const btConvexShape& probe, const RigidPose& probePose, const RigidPose& pose, float reach,
-            const std::function<void(const Gap&)>& report)
+  GapFinder(const btConvexShape& probe, const RigidPose& probePose, const RigidPose& pose,
+            float reach, const std::function<void(const Gap&)>& report)
       : probe(probe), reach(reach), report(report) {
     input.m_transformA = ToBullet(probePose);
     input.m_transformB = ToBullet(pose);
@@ -229,13 +229,15 @@ std::unique_ptr<CollisionShape> CollisionShape::Capsule(Vec3 tip, float radius) 
   return std::make_unique<RoundedBox>(tip, radius, makeBullet());
 }
 
-std::unique_ptr<CollisionShape> CollisionShape::Mesh(std::span<const Vec3> vertices, std::span<const int> triangles,
-                                   Vec3 scale, bool convex) {
+std::unique_ptr<CollisionShape> CollisionShape::Mesh(std::span<const Vec3> vertices,
+                                                     std::span<const int> triangles, Vec3 scale,
+                                                     bool convex) {
   return std::make_unique<MeshShape>(vertices, triangles, scale, convex);
 }
 
-void ForEachGap(const btCollisionShape& probe, const RigidPose& probePose, const btCollisionShape& shape,
-                const RigidPose& pose, float reach, const std::function<void(const Gap&)>& report) {
+void ForEachGap(const btCollisionShape& probe, const RigidPose& probePose,
+                const btCollisionShape& shape, const RigidPose& pose, float reach,
+                const std::function<void(const Gap&)>& report) {
   if (!probe.isConvex()) return;
   GapFinder finder(static_cast<const btConvexShape&>(probe), probePose, pose, reach, report);
   if (shape.isConvex()) {

@@ -32,8 +32,9 @@ class CollisionShape {
   static std::unique_ptr<CollisionShape> Box(Vec3 extents);
   /// Everything within the radius of the segment from -tip to tip, which lies along an axis.
   static std::unique_ptr<CollisionShape> Capsule(Vec3 tip, float radius);
-  static std::unique_ptr<CollisionShape> Mesh(std::span<const Vec3> vertices, std::span<const int> triangles,
-                                     Vec3 scale, bool convex);
+  static std::unique_ptr<CollisionShape> Mesh(std::span<const Vec3> vertices,
+                                              std::span<const int> triangles, Vec3 scale,
+                                              bool convex);
 
   virtual ~CollisionShape() = default;
 
@@ -49,7 +50,8 @@ class CollisionShape {
 
 /// Reports the gap between a convex probe and each piece of a shape that is within reach of it: one
 /// at most, unless the shape is a surface of triangles. A probe that is not convex finds nothing.
-void ForEachGap(const btCollisionShape& probe, const RigidPose& probePose, const btCollisionShape& shape,
-                const RigidPose& pose, float reach, const std::function<void(const Gap&)>& report);
+void ForEachGap(const btCollisionShape& probe, const RigidPose& probePose,
+                const btCollisionShape& shape, const RigidPose& pose, float reach,
+                const std::function<void(const Gap&)>& report);
 
 }  // namespace Engine

@@ -27,8 +27,8 @@ JointLink::JointLink(CharacterJoint& joint, SimulatedBody& body, btDynamicsWorld
 
   // Bullet measures the turn of the first frame against the second.
   constraint = std::make_unique<btGeneric6DofSpring2Constraint>(
-      *body.Bullet(), other ? *other->Bullet() : post, ToBullet(body.MassFrame().Inverse() * ownEnd),
-      ToBullet(otherEnd));
+      *body.Bullet(), other ? *other->Bullet() : post,
+      ToBullet(body.MassFrame().Inverse() * ownEnd), ToBullet(otherEnd));
   SetLimits();
   world.addConstraint(constraint.get(), true);
 }

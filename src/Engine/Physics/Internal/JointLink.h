@@ -22,7 +22,9 @@ class JointLink {
   ~JointLink();
 
   bool Serves(const CharacterJoint& candidate) const { return joint.Get() == &candidate; }
-  bool Involves(const SimulatedBody& candidate) const { return &candidate == &body || &candidate == other; }
+  bool Involves(const SimulatedBody& candidate) const {
+    return &candidate == &body || &candidate == other;
+  }
   /// False once the joint is off, or its other end has begun or ceased to be simulated.
   bool IsCurrent() const;
 

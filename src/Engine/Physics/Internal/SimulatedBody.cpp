@@ -111,7 +111,8 @@ void SimulatedBody::BeforeStep(float step) {
     return ToBullet(speed * FreeAxes(frozen) / (1 + std::max(drag, 0.F) * step));
   };
   bullet->setLinearVelocity(slowed(velocity, owner.FreezePosition, owner.Drag));
-  bullet->setAngularVelocity(slowed(owner.angularVelocity, owner.FreezeRotation, owner.AngularDrag));
+  bullet->setAngularVelocity(
+      slowed(owner.angularVelocity, owner.FreezeRotation, owner.AngularDrag));
 }
 
 void SimulatedBody::ApplySettings() {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Engine/Core/Ref.h"
-#include "Engine/Physics/Internal/RigidPose.h"
 #include "Engine/Physics/Internal/CollisionShape.h"
+#include "Engine/Physics/Internal/RigidPose.h"
 
 namespace Engine {
 

@@ -4,11 +4,11 @@
 
 #include "Engine/Physics/CharacterJoint.h"
 #include "Engine/Physics/Collider.h"
-#include "Engine/Physics/Internal/SimulatedBody.h"
 #include "Engine/Physics/Internal/ColliderIndex.h"
 #include "Engine/Physics/Internal/CollisionMatrix.h"
 #include "Engine/Physics/Internal/ContactTracker.h"
 #include "Engine/Physics/Internal/JointLink.h"
+#include "Engine/Physics/Internal/SimulatedBody.h"
 #include "Engine/Physics/RigidBody.h"
 #include "Engine/Scene/Scene.h"
 
@@ -102,7 +102,8 @@ void Simulation::LinkJoints() {
   for (SimulatedBody* body : bodies) {
     auto* joint = body->Owner().Object().GetComponent<CharacterJoint>();
     if (!joint || !joint->IsRunning()) continue;
-    if (std::ranges::any_of(links, [&](const auto& link) { return link->Serves(*joint); })) continue;
+    if (std::ranges::any_of(links, [&](const auto& link) { return link->Serves(*joint); }))
+      continue;
     links.push_back(std::make_unique<JointLink>(*joint, *body, world));
   }
 }

@@ -22,7 +22,8 @@ void ModelRenderer::OnLink() {
 void ModelRenderer::DrawSection(DrawList& list, const Model::Section& section,
                                 const Mat4& placement) const {
   const bool faded = Tint.a < 1;
-  (faded ? list.Translucents : list.Solids).push_back({&section.Solid, placement, Tint, Properties});
+  (faded ? list.Translucents : list.Solids)
+      .push_back({&section.Solid, placement, Tint, Properties});
   list.Translucents.push_back({&section.Translucent, placement, Tint, Properties});
   if (CastShadows && !faded) list.Shadows.push_back({&section.Shadow, placement});
 }

@@ -18,8 +18,9 @@ namespace {
 using ShaderLog = std::array<char, 1024>;
 
 void AttachShader(GLuint program, GLenum stage, std::string_view name) {
-  const std::string source = fmt::format("{}\n#line 1\n{}", Resources::LoadText("shaders", "Common"),
-                                         Resources::LoadText("shaders", name));
+  const std::string source =
+      fmt::format("{}\n#line 1\n{}", Resources::LoadText("shaders", "Common"),
+                  Resources::LoadText("shaders", name));
   const char* text = source.c_str();
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &text, nullptr);
@@ -45,7 +46,8 @@ Program::Program(std::string_view vertexShader, std::string_view fragmentShader)
   if (linked) return;
   ShaderLog log{};
   glGetProgramInfoLog(name, log.size(), nullptr, log.data());
-  throw DataError(fmt::format("{}.glsl with {}.glsl: {}", vertexShader, fragmentShader, log.data()));
+  throw DataError(
+      fmt::format("{}.glsl with {}.glsl: {}", vertexShader, fragmentShader, log.data()));
 }
 
 void Set(GLint uniform, float value) { glUniform1f(uniform, value); }
@@ -67,7 +69,8 @@ TriangleBuffer::TriangleBuffer(std::initializer_list<int> layout) {
   glBindVertexArray(array);
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-  const auto stride = static_cast<GLsizei>(std::reduce(layout.begin(), layout.end()) * sizeof(float));
+  const auto stride =
+      static_cast<GLsizei>(std::reduce(layout.begin(), layout.end()) * sizeof(float));
   GLuint location = 0;
   std::uintptr_t offset = 0;
   for (const int floats : layout) {

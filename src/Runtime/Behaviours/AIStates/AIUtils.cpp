@@ -50,7 +50,8 @@ bool Inspects(const Mind& ai, Vec3 target) {
 }
 
 bool AimedAtAttackRange(const Mind& ai, Vec3 target) {
-  return IsAhead(ai, target, SightOf(ai), AI_AttackAngleThreshold(ai.CustomAttributes)->Value() / 2);
+  return IsAhead(ai, target, SightOf(ai),
+                 AI_AttackAngleThreshold(ai.CustomAttributes)->Value() / 2);
 }
 
 bool AimedAtAttackRange(const Mind& ai, Vec3 target, float visionDistance) {

@@ -17,7 +17,9 @@ class Steering {
   void Move(Engine::Vec2 input) const { actor.Input->Input2D(Channel::Movement2D).SetValue(input); }
   void Halt() const { Move({0, 0}); }
 
-  void Aim(Engine::Vec3 direction) const { actor.Input->Input3D(Channel::Aim3D).SetValue(direction); }
+  void Aim(Engine::Vec3 direction) const {
+    actor.Input->Input3D(Channel::Aim3D).SetValue(direction);
+  }
   void AimAt(Engine::Vec3 point) const { Aim(point - actor.Representation->Position()); }
   void FaceTheWayItWalks() const { Aim({0, 0, 0}); }
 

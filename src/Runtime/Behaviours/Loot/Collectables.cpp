@@ -46,7 +46,8 @@ void Collectable::OnApply() {
 void Collectable::TryCollect() {
   const auto finder = level->Player();
   if (!finder) return;
-  if (!TransformExtensions::InProximity(finder->GetTransform(), Transform(), CollectDistance)) return;
+  if (!TransformExtensions::InProximity(finder->GetTransform(), Transform(), CollectDistance))
+    return;
 
   Credit(*player);
   actorPool->ReturnActor(*Actor);
@@ -55,7 +56,9 @@ void Collectable::TryCollect() {
   soundEffectsService->CreateSoundEffect(position, CollectEffect).Forget();
 }
 
-void Coin::Credit(Player& finder) const { finder.Coins()->Add(Coin_Amount(Attributes())->Rounded()); }
+void Coin::Credit(Player& finder) const {
+  finder.Coins()->Add(Coin_Amount(Attributes())->Rounded());
+}
 
 void Gem::Credit(Player& finder) const { finder.Gems()->Add(Gem_Amount(Attributes())->Rounded()); }
 

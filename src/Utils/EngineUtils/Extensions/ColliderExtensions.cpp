@@ -69,7 +69,8 @@ std::array<Vec3, 6> ColliderExtensions::ProjectedBoundingPoints(const Collider& 
   const Bounds bounds = collider.WorldBounds();
   std::array points{Vec3(0), -Axis::Forward, Axis::Forward, -Axis::Up, Axis::Up, -Axis::Right};
   for (Vec3& point : points) {
-    point = Lerp(collider.ClosestPoint(bounds.Center + point * bounds.Extents), bounds.Center, 0.1F);
+    point =
+        Lerp(collider.ClosestPoint(bounds.Center + point * bounds.Extents), bounds.Center, 0.1F);
   }
   return points;
 }

@@ -86,8 +86,9 @@ class Trials {
     std::ofstream(assets / file.Folder / file.Path.filename(), std::ios::binary) << damaged.Text;
     const auto error = Play(occasion, {assets, options.draw});
     const Verdict verdict = Judge(file, error);
-    if (verdict == NamesNoFile || options.verbose)
+    if (verdict == NamesNoFile || options.verbose) {
       Report(verdict, title + ": " + error.value_or(""));
+    }
     std::filesystem::remove_all(assets);
     std::_Exit(verdict);
   }

@@ -12,8 +12,9 @@ class Animated::Phase final : public System {
   void OnAnimate() override {
     const float scaled = Time::Delta();
     const float unscaled = Time::UnscaledDelta();
-    for (Animated* animated : Running)
+    for (Animated* animated : Running) {
       animated->Animate(animated->unscaledTime ? unscaled : scaled);
+    }
   }
 
   std::vector<Animated*> Running;

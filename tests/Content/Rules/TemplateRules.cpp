@@ -131,8 +131,9 @@ void CheckShelves(const Configs& configs, Faults& faults) {
     for (const auto& [item, entry] : configs.Shops.At(shop).Entries) {
       suspect.Require(shown.erase(item) > 0, "does not show {} of the shop {}", item, shop);
     }
-    for (const std::string& item : shown)
+    for (const std::string& item : shown) {
       suspect.Require(false, "shows {}, which is not sold", item);
+    }
   }
 }
 

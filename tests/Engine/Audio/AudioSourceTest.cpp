@@ -26,8 +26,9 @@ std::string ToneFile() {
   put(1, 4);
   bytes += "..data";
   put(8000, 4);
-  for (int i = 0; i < 4000; ++i)
+  for (int i = 0; i < 4000; ++i) {
     put(static_cast<int>(16384 * std::sin(i * std::numbers::pi / 10)), 2);
+  }
   return bytes;
 }
 

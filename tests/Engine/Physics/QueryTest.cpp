@@ -125,8 +125,9 @@ TEST_F(PhysicsQueryTest, QueriesSeeAtOnceWhatWasMovedScaledOrSwitched) {
 }
 
 TEST_F(PhysicsQueryTest, AFullBufferKeepsTheNearestHitsAndTheOldestOverlaps) {
-  for (int z = 40; z > 0; --z)
+  for (int z = 40; z > 0; --z) {
     Spawn(fmt::format("{{name: B{0}, at: [0, 0, {0}], BoxCollider: {{}}}}", z));
+  }
 
   ASSERT_EQ(Physics::SphereCastAll({}, 0.1F, 99, All, hits).size(), hits.size());
   for (int i = 0; i < 8; ++i) EXPECT_EQ(hits[i].Collider->Name(), fmt::format("B{}", i + 1));

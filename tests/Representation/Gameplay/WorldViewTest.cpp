@@ -64,8 +64,9 @@ TEST_F(WorldViewTest, AGuardsConeMarksAndSoundsFollowItsMindUntilItDies) {
 
   RunFrames(5);
   int alerts = 0;
-  for (const auto& sound : InUse<Runtime::Audio::SoundEffect>())
+  for (const auto& sound : InUse<Runtime::Audio::SoundEffect>()) {
     alerts += sound->Name() == "EnemyAlert";
+  }
   EXPECT_EQ(alerts, 1);
 
   Hit(guard, 1e6F);

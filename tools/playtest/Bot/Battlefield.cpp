@@ -62,8 +62,9 @@ std::vector<Vec3> GrenadesNear(Vec3 position) {
   for (Collider* found :
        Physics::OverlapSphere(position, 6, 1U << *Layers::Find("Projectiles"), buffer)) {
     const Actor* actor = Actor::Of(*found);
-    if (actor && actor->EffectExists("Grenade"))
+    if (actor && actor->EffectExists("Grenade")) {
       grenades.push_back(PositionOf(*actor) * Vec3(1, 0, 1));
+    }
   }
   return grenades;
 }

@@ -81,8 +81,9 @@ bool Hands::FollowTutorial() {
   LetGo();
   driver.Wait(0.5F);
   const auto target = Service<Runtime::Tutorial::TutorialManager>().CurrentTarget;
-  if (target && target->CanBeTapped())
+  if (target && target->CanBeTapped()) {
     driver.TapAt(MainCanvas().ToScreen()(target->GetCanvasPosition()));
+  }
   return true;
 }
 

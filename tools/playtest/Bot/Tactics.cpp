@@ -67,8 +67,9 @@ float Pace(const Battlefield& field) {
 /// 1 on top of the nearest of them, falling to 0 where its blast ends.
 float Peril(const std::vector<Vec3>& explosives, Vec3 spot) {
   float nearest = BlastDistance;
-  for (const Vec3 explosive : explosives)
+  for (const Vec3 explosive : explosives) {
     nearest = std::min(nearest, glm::distance(spot, explosive));
+  }
   return 1 - nearest / BlastDistance;
 }
 
@@ -89,8 +90,9 @@ bool IsWorthAnExplosive(const Battlefield& field, const Guard& guard) {
   if (guard.Alarmed || distance < 4.5F || distance > 8.5F || !field.Sees(guard)) return false;
   float healthInBlast = 0;
   for (const Guard& other : field.Guards) {
-    if (glm::distance(other.Position, guard.Position) < 2.5F)
+    if (glm::distance(other.Position, guard.Position) < 2.5F) {
       healthInBlast += HealthOf(*other.Body);
+    }
   }
   return healthInBlast >= HealthWorthAnExplosive;
 }

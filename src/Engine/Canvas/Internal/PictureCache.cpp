@@ -133,8 +133,9 @@ PictureCache::Shelf& PictureCache::ShelfFor(int width, int height) {
     if (suits && shelf.filled + width <= PageSide) return shelf;
   }
   const int top = shelves.empty() ? PageSide : shelves.back().top + shelves.back().height;
-  if (top + shelfHeight <= PageSide)
+  if (top + shelfHeight <= PageSide) {
     return shelves.emplace_back(Shelf{shelves.back().page, top, shelfHeight});
+  }
   return shelves.emplace_back(AddPage(PageSide, PageSide), 0, shelfHeight);
 }
 

@@ -102,8 +102,9 @@ void Simulation::LinkJoints() {
   for (SimulatedBody* body : bodies) {
     auto* joint = body->Owner().Object().GetComponent<CharacterJoint>();
     if (!joint || !joint->IsRunning()) continue;
-    if (std::ranges::any_of(links, [&](const auto& link) { return link->Serves(*joint); }))
+    if (std::ranges::any_of(links, [&](const auto& link) { return link->Serves(*joint); })) {
       continue;
+    }
     links.push_back(std::make_unique<JointLink>(*joint, *body, world));
   }
 }

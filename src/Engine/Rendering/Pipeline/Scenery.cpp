@@ -22,8 +22,9 @@ void AppendFaces(Geometry& merged, const Geometry& source, Test test) {
   std::vector<std::uint32_t> places(source.Vertices.size(), Absent);
   for (std::size_t i = 0; i + 2 < source.Indices.size(); i += 3) {
     const auto face = std::span(source.Indices).subspan(i, 3);
-    if (!test(source.Vertices[face[0]], source.Vertices[face[1]], source.Vertices[face[2]]))
+    if (!test(source.Vertices[face[0]], source.Vertices[face[1]], source.Vertices[face[2]])) {
       continue;
+    }
     for (const std::uint32_t corner : face) {
       if (places[corner] == Absent) {
         places[corner] = static_cast<std::uint32_t>(merged.Vertices.size());

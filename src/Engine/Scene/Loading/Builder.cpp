@@ -18,8 +18,9 @@ class NearestObjectLinker final : public Linker {
 
   Tracked& Link(const Data& path, std::string_view typeName, Filter accepts) const override {
     SceneObject* target = Nearest(path.Text());
-    if (!target)
+    if (!target) {
       path.Fail(fmt::format("no object '{}' near {}", path.Text(), origin.Whereabouts()));
+    }
     if (accepts(*target)) return *target;
     for (const auto& component : target->Components()) {
       if (accepts(*component)) return *component;

@@ -46,8 +46,9 @@ void Collectable::OnApply() {
 void Collectable::TryCollect() {
   const auto finder = level->Player();
   if (!finder) return;
-  if (!TransformExtensions::InProximity(finder->GetTransform(), Transform(), CollectDistance))
+  if (!TransformExtensions::InProximity(finder->GetTransform(), Transform(), CollectDistance)) {
     return;
+  }
 
   Credit(*player);
   actorPool->ReturnActor(*Actor);

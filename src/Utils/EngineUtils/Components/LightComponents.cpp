@@ -28,8 +28,9 @@ void DayNightCycle::Describe(MemberTable& members) {
 
 void DayNightCycle::OnFrame() {
   constexpr float HoursInDay = 24;
-  if (cycle && cycle->DefaultClip())
+  if (cycle && cycle->DefaultClip()) {
     cycle->Sample(time * cycle->DefaultClip()->Length / HoursInDay);
+  }
 }
 
 }  // namespace Utils::EngineUtils::Components

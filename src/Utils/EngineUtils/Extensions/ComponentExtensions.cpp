@@ -14,8 +14,9 @@ Transform* FindChildByName(const Transform& parent, std::string_view childName) 
 
 std::vector<Transform*> GetChildren(const Transform& transform) {
   std::vector<Transform*> children;
-  for (const auto& child : transform.Object().Children())
+  for (const auto& child : transform.Object().Children()) {
     children.push_back(&child->GetTransform());
+  }
   return children;
 }
 

@@ -64,6 +64,10 @@ TEST_F(BootTest, AWellFormedFileThatLacksSomethingIsNamed) {
   };
   for (const Case& c :
        {Case{"scenes/Jungle01.yaml", "{base: JungleLevel, plan: '...'}", "in Jungle01.yaml"},
+        {"templates/LevelEndChecker.yaml",
+         "{InjectComponent: {}, LevelEndChecker: {automatic: true, checkRate: 0.1, "
+         "winConditionSets: [{conditionInfos: [Nonsense]}]}}",
+         "LevelEndChecker.yaml:1, in Jungle01.yaml): Missing level condition"},
         {"templates/LevelMarker.yaml", "LevelElement: {}", "LevelMarker.yaml:1: LevelElement"}}) {
     WriteAsset(c.file, c.text);
     Boot();

@@ -49,9 +49,13 @@ void LevelEndChecker::BeginChecking() {
 }
 
 Task<> LevelEndChecker::CheckUntilEnded() {
-  do {
-    co_await Delay(checkRate);
-  } while (!CheckConditions());
+  try {
+    do {
+      co_await Delay(checkRate);
+    } while (!CheckConditions());
+  } catch (const MissingError& error) {
+    throw MissingError(Object().Whereabouts() + ": " + error.what());
+  }
 }
 
 bool LevelEndChecker::CheckConditions() {

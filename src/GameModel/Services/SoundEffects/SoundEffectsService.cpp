@@ -52,7 +52,7 @@ void SoundEffectsService::PrepareSoundCue() {
 }
 
 auto SoundEffectsService::CreateSoundEffect(Vec3 position, std::string soundId) -> StartedSound {
-  EnsureSFX(soundId);
+  if (!EnsureSFX(soundId)) ThrowMissing("template", soundId + "SFX.yaml");
   co_return StartSound(position, soundId);
 }
 

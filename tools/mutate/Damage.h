@@ -8,7 +8,7 @@
 namespace Mutate {
 
 enum class Harm { Removed, Doubled, Garbled };
-constexpr std::array AllHarms{Harm::Removed, Harm::Doubled, Harm::Garbled};
+inline constexpr std::array AllHarms{Harm::Removed, Harm::Doubled, Harm::Garbled};
 
 struct DamagedText {
   std::string Text;

@@ -25,20 +25,19 @@ Tasks::FailureHandler unobservedHandler;
 bool ResumeReadyTasks() {
   bool moved = false;
   // By index: a resumed task parks again at the end of this same list.
-  for (std::size_t i = 0; i < parkedTasks.size(); ++i) {  // NOLINT(modernize-loop-convert) {
+  for (std::size_t i = 0; i < parkedTasks.size(); ++i) {  // NOLINT(modernize-loop-convert)
     const ParkedTask task = parkedTasks[i];
+    if (!task.Abandoned() && !task.wait->Ready()) continue;
+    parkedTasks[i].coroutine = nullptr;
+    moved = true;
+    if (task.Abandoned()) {
+      task.coroutine.destroy();
+    } else {
+      task.coroutine.resume();
+    }
   }
-  if (!task.Abandoned() && !task.wait->Ready()) continue;
-  parkedTasks[i].coroutine = nullptr;
-  moved = true;
-  if (task.Abandoned()) {
-    task.coroutine.destroy();
-  } else {
-    task.coroutine.resume();
-  }
-}
-std::erase_if(parkedTasks, [](const ParkedTask& task) { return !task.coroutine; });
-return moved;
+  std::erase_if(parkedTasks, [](const ParkedTask& task) { return !task.coroutine; });
+  return moved;
 }
 
 bool IsCancellation(const std::exception_ptr& error) {

@@ -104,9 +104,18 @@ TEST(StringUtilsTest, CaseAndLinesConvert) {
 }
 
 TEST(StringUtilsTest, TwoDecimalsRoundHalvesToEvenAndWholeResultsHaveNone) {
-  for (const auto& [value, text] : std::vector<std::pair<float, const char*>>{
-           {100, "100"}, {-0.5f, "-0.50"}, {2.125f, "2.12"}, {1.005f, "1"}, {-0.001f, "0"}}) {
-    EXPECT_EQ(FormatToTwoDecimals(value), text);
+  struct Case {
+    float value;
+    const char *withPoint, *withComma;
+  };
+  for (const Case c : {Case{100, "100", "100"},
+                       {-0.5f, "-0.50", "-0,50"},
+                       {2.125f, "2.12", "2,12"},
+                       {1234.5f, "1234.50", "1234,50"},
+                       {1.005f, "1", "1"},
+                       {-0.001f, "0", "0"}}) {
+    EXPECT_EQ(FormatToTwoDecimals(c.value, '.'), c.withPoint);
+    EXPECT_EQ(FormatToTwoDecimals(c.value, ','), c.withComma);
   }
 }
 

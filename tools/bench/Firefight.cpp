@@ -67,16 +67,19 @@ void Firefight(benchmark::State& state) {
   Renderer::Get().Draw();
 
   double attackers = 0;
+  double drawCalls = 0;
   double triangles = 0;
   TimeEach(state, [&] {
     stage.Driver().RunFrame();
     Renderer::Get().Draw();
+    drawCalls += Renderer::Get().Statistics().DrawCalls;
     triangles += Renderer::Get().Statistics().Triangles;
     for (const auto& enemy : enemies) attackers += AiStateOf(*enemy) == "EnemyAttack" ? 1 : 0;
   });
 
   if (attackers < static_cast<double>(state.iterations())) throw Failure("There was no fight");
   state.counters["attackers"] = {attackers, benchmark::Counter::kAvgIterations};
+  state.counters["draw_calls"] = {drawCalls, benchmark::Counter::kAvgIterations};
   state.counters["triangles"] = {triangles, benchmark::Counter::kAvgIterations};
   state.SetLabel(level);
   stage.RequireNoErrors();

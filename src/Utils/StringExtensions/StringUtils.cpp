@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <locale>
+#include <stdexcept>
 
 namespace Utils::StringExtensions::StringUtils {
 namespace {
@@ -187,10 +189,23 @@ std::string AppendToEachLine(std::string_view input, std::string_view appendStri
 
 std::string Tabulate(std::string_view input) { return PrependToEachLine(input, "    "); }
 
-std::string FormatToTwoDecimals(float value) {
+char SystemDecimalPoint() {
+  static const char point = [] {
+    try {
+      return std::use_facet<std::numpunct<char>>(std::locale("")).decimal_point();
+    } catch (const std::runtime_error&) {
+      return '.';
+    }
+  }();
+  return point;
+}
+
+std::string FormatToTwoDecimals(float value, char decimalPoint) {
   const float rounded = std::nearbyint(value * 100.0f) / 100.0f;
   if (rounded == 0) return "0";  // Never "-0".
-  return fmt::format("{:.{}f}", rounded, rounded == std::trunc(rounded) ? 0 : 2);
+  std::string text = fmt::format("{:.{}f}", rounded, rounded == std::trunc(rounded) ? 0 : 2);
+  std::ranges::replace(text, '.', decimalPoint);
+  return text;
 }
 
 std::string_view Trim(std::string_view input) {

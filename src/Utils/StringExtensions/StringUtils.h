@@ -50,8 +50,14 @@ std::string AppendToEachLine(std::string_view input, std::string_view appendStri
 /// Indents every line by four blanks.
 std::string Tabulate(std::string_view input);
 
-/// Rounds to hundredths, halves to even, and leaves the decimals off a whole result: "3", "0.50".
-std::string FormatToTwoDecimals(float value);
+/// The decimal separator of the user's number format (LC_ALL, LC_NUMERIC or LANG), or a point
+/// where that names no installed locale. Read once, and without changing the C locale, on which the
+/// reading of the tables relies.
+char SystemDecimalPoint();
+
+/// Rounds to hundredths, halves to even, and leaves the decimals off a whole result: "3", "0.50",
+/// or "0,50" where the decimal separator is a comma.
+std::string FormatToTwoDecimals(float value, char decimalPoint = SystemDecimalPoint());
 
 std::string_view Trim(std::string_view input);
 std::string ToLower(std::string_view input);

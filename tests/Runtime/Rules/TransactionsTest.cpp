@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 #include "Support/RulesTest.h"
+#include "Utils/StringExtensions/StringUtils.h"
 
 namespace {
 
@@ -62,7 +65,10 @@ TEST_F(TransactionsTest, ACardShowsWhatTheNextLevelAdds) {
                        {"FastHands-0", "Faster Shooting"},
                        {"HeartsMeta-1", "Upgrade"}}) {
     upgrades.AddUpgradeItem(c.held);
-    EXPECT_EQ(upgrades.GetUpgradeValueString(upgrades.ExtractId(c.held)), c.text) << c.held;
+    // Written with a point here, and shown with the separator of the machine's number format.
+    std::string text = c.text;
+    std::ranges::replace(text, '.', Utils::StringExtensions::StringUtils::SystemDecimalPoint());
+    EXPECT_EQ(upgrades.GetUpgradeValueString(upgrades.ExtractId(c.held)), text) << c.held;
   }
   EXPECT_THAT(warnings, Contains("No target attribute id for upgrade: HeartsMeta"));
   EXPECT_THROW(upgrades.AddUpgradeItem("DamageUpgrade"), std::invalid_argument);

@@ -5,7 +5,8 @@
 
 namespace Representation::UI::Common {
 
-/// Holds the game still while its object is active, for a screen that covers a running level.
+/// Holds the game still while its object is active, for a screen or panel that covers a running
+/// level. Several may be shown at once: the game goes on only when the last of them goes.
 class PauseWhileShown final : public Engine::Component {
  public:
   void Describe(Engine::MemberTable& members) override;
@@ -16,6 +17,7 @@ class PauseWhileShown final : public Engine::Component {
   void OnFrame() override { Pause(); }
   void OnDisable() override;
   void Pause();
+  bool AnotherIsShown() const;
 
   Engine::Injected<GlobalCommands> globalCommands;
 };

@@ -19,19 +19,14 @@ void PauseWhileShown::Pause() { globalCommands->PauseGame->Execute(); }
 void PauseWhileShown::OnDisable() {
   // The settings panel fades out with the HUD as the armory comes up: the armory still holds the
   // level then, and a single frame of play under it would be one too many.
-  if (!AnotherIsShown()) globalCommands->ResumeGame->Execute();
+  if (!AnyShown()) globalCommands->ResumeGame->Execute();
 }
 
-bool PauseWhileShown::AnotherIsShown() const {
-  for (const SceneObject* root : Scenes::Roots()) {
-    const auto holders = root->GetComponentsInChildren<PauseWhileShown>(Among::Active);
-    if (std::ranges::any_of(holders, [this](const auto& holder) {
-          return holder.Get() != this && holder->IsRunning();
-        })) {
-      return true;
-    }
-  }
-  return false;
+bool PauseWhileShown::AnyShown() {
+  return std::ranges::any_of(Scenes::Roots(), [](const SceneObject* root) {
+    return std::ranges::any_of(root->GetComponentsInChildren<PauseWhileShown>(Among::Active),
+                               [](const auto& holder) { return holder->IsRunning(); });
+  });
 }
 
 }  // namespace Representation::UI::Common

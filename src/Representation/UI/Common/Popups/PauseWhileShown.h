@@ -9,6 +9,9 @@ namespace Representation::UI::Common {
 /// level. Several may be shown at once: the game goes on only when the last of them goes.
 class PauseWhileShown final : public Engine::Component {
  public:
+  /// Whether one holds the game now. One that is closing no longer counts.
+  static bool AnyShown();
+
   void Describe(Engine::MemberTable& members) override;
 
  private:
@@ -17,7 +20,6 @@ class PauseWhileShown final : public Engine::Component {
   void OnFrame() override { Pause(); }
   void OnDisable() override;
   void Pause();
-  bool AnotherIsShown() const;
 
   Engine::Injected<GlobalCommands> globalCommands;
 };

@@ -71,6 +71,7 @@
 #include "Representation/UI/Windows/LevelEnd/WinScreen.h"
 #include "Representation/UI/Windows/PlainScreens.h"
 #include "Representation/UI/Windows/ReplaceToolPopup.h"
+#include "Representation/UI/Windows/WeaponsScreen.h"
 #include "Runtime/ActorRegistry/ActorRegistryComponent.h"
 #include "Runtime/Behaviours/Shop/ShopZone.h"
 #include "Runtime/GameUtilities/DamageNumber.h"
@@ -159,7 +160,7 @@ void RegisterWidgets() {
   Add<AnimatedPanel, Popup, Window, InteractionLocker, PauseWhileShown>();
   Add<UIRegistryComponent, LoadingScreen, LevelLabel, StageController>();
   Add<CenteredRowsLayout, UICornersGradient, ColorManagerUI, WeaponColorManagerUI>();
-  Add<PlayButton, RestartButton, RestartPopupButton, StageButton>();
+  Add<PlayButton, ArmoryButton, RestartButton, RestartPopupButton, StageButton>();
   Add<BackButton, HomeButton, OpenPopupButton>();
   Add<PlayAdsButton, RevivePopupButton, ContinuePopupButton>();
   // The top panel's counter has taken its short name.

@@ -6,6 +6,7 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Time.h"
 #include "GameModel/Game/GameData.h"
+#include "Representation/UI/Common/Popups/PauseWhileShown.h"
 #include "playtest/Driver.h"
 #include "playtest/GameView.h"
 
@@ -74,7 +75,9 @@ void Monkey::UseFinger(int finger) {
 }
 
 void Monkey::CheckForAWayOn() {
-  const bool inLevel = TopPopup() == "none" && ScreensAreAtRest() && Time::Scale() > 0;
+  // The settings panel holds the level still on purpose, and offers its own ways on.
+  const bool held = Representation::UI::Common::PauseWhileShown::AnyShown();
+  const bool inLevel = TopPopup() == "none" && ScreensAreAtRest() && (Time::Scale() > 0 || held);
   stuckSeconds = inLevel || (TopPopup() != "none" && !GraphicRaycaster::FindTappable().empty())
                      ? 0
                      : stuckSeconds + 1;

@@ -1,9 +1,12 @@
 #include <fmt/format.h>
 
+#include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "Engine/Audio/AudioSystem.h"
+#include "Engine/Core/Time.h"
 #include "Engine/Services/Reports.h"
 #include "Play/Menus/MenuTest.h"
 #include "Runtime/GameCommands/GlobalCommands.h"
@@ -76,6 +79,63 @@ TEST_F(ButtonsTest, TheSoundIsMutedFromTheSettingsWhichCloseWhenARunStarts) {
 
   Launch();
   EXPECT_LE(Engine::GetSystem<Engine::AudioSystem>().Volume(), -80);
+}
+
+TEST_F(ButtonsTest, TheSettingsHoldTheLevelStillUntilTheyCloseByWhicheverWay) {
+  struct Case {
+    std::string_view way;
+    bool inARun;
+    std::function<void()> close;
+  };
+  const auto commands = []() -> auto& { return Service<Runtime::GameCommands::GlobalCommands>(); };
+  UseLevels({TestLevels::LoneGuard});
+  for (const Case& c : std::initializer_list<Case>{
+           {"their own button", true, [&] { driver->Tap("SettingsButton"); }},
+           {"Home", true, [&] { TapFor("HomeButton", "MainScreen"); }},
+           {"a level refresh", true,
+            [&] {
+              commands().RefreshLevel->Execute().Forget();
+              driver->Until("none", 5);
+            }},
+           {"a restart", true,
+            [&] {
+              commands().RestartLevel->Execute().Forget();
+              driver->Until("none", 5);
+            }},
+           {"Play, on the main screen", false, [&] { TapFor("PlayButton", "none"); }}}) {
+    SCOPED_TRACE(c.way);
+    if (c.inARun) {
+      StartRun();
+    } else {
+      Launch();
+    }
+    driver->Tap("SettingsButton");
+    const float opened = Engine::Time::Now();
+    driver->Wait(1);
+    EXPECT_EQ(Engine::Time::Now(), opened);
+
+    c.close();
+    EXPECT_THROW(driver->Tap("SoundButton"), Failure);
+    EXPECT_EQ(Engine::Time::Scale(), 1);
+    driver->Wait(0.5F);
+    EXPECT_GT(Engine::Time::Now(), opened);
+  }
+}
+
+TEST_F(ButtonsTest, TheSettingsAndTheArmoryHoldTheLevelTogether) {
+  UseLevels({TestLevels::LoneGuard});
+  StartRun();
+  driver->Tap("SettingsButton");
+  const float opened = Engine::Time::Now();
+  // The settings fade out with the rest of the HUD while the armory comes up.
+  driver->Tap("ArmoryOffer");
+  for (int frame = 0; frame < 60; ++frame) {
+    driver->RunFrame();
+    ASSERT_EQ(Engine::Time::Now(), opened) << "frame " << frame;
+  }
+  TapFor("ReadyButton", "none");
+  EXPECT_EQ(Engine::Time::Scale(), 1);
+  EXPECT_THROW(driver->Tap("SoundButton"), Failure);
 }
 
 TEST_F(ButtonsTest, APlainContinueReloadsUnpaidAndARestartBeginsTheRunAgain) {

@@ -9,6 +9,7 @@
 #include "Engine/Canvas/EventSystem.h"
 #include "Engine/Canvas/RectTransform.h"
 #include "Play/Menus/MenuTest.h"
+#include "Representation/UI/Windows/WeaponsScreen.h"
 
 namespace {
 
@@ -54,6 +55,10 @@ TEST_F(ScreenLayoutTest, EveryScreenFitsTallAndWideWindows) {
       driver->Until("MainScreen", 2);
       Data().Navigation.OpenPopup(popup->Name()).Forget();
       driver->Until(popup->Name(), 2);
+      if (auto* armory =
+              popup->GetComponent<Representation::UI::Windows::Weapon::WeaponsScreen>()) {
+        armory->OfferWayBack();
+      }
       ExpectTextsToFit(*popup);
       ExpectControlsToSuitAFinger(*popup);
     }

@@ -206,6 +206,32 @@ TEST_F(ShopScreensTest, WhatTheArmorySellsShowsAsOwnedAndIsCarriedIntoTheRun) {
   EXPECT_FALSE(Shown("Shotgun/Owned"));
 }
 
+TEST_F(ShopScreensTest, TheMainScreensArmoryLeadsBackThereOnlyUntilSomethingIsBought) {
+  LaunchWithGems(100);
+  TapFor("ArmoryButton", "WeaponsScreen");
+  TapFor("BackButton", "MainScreen");
+  EXPECT_EQ(Gems(), 100);
+  EXPECT_EQ(Engine::Time::Scale(), 1);
+  EXPECT_FALSE(PlayerActor().Enabled());
+
+  // Inside a run the armory's way back is the way into the level.
+  TapFor("ArmoryButton", "WeaponsScreen");
+  TapFor("ReadyButton", "none");
+  TapFor("ArmoryOffer", "WeaponsScreen");
+  EXPECT_FALSE(Shown("BackButton"));
+  TapFor("ReadyButton", "none");
+  driver->Tap("SettingsButton");
+  TapFor("HomeButton", "MainScreen");
+
+  TapFor("ArmoryButton", "WeaponsScreen");
+  driver->Tap("Weapons/Shotgun");
+  EXPECT_TRUE(Shown("BackButton"));
+  Buy("Weapons/Shotgun");
+  EXPECT_FALSE(Shown("BackButton"));
+  TapFor("ReadyButton", "none");
+  EXPECT_EQ(Hands().CurrentWeaponId, "Shotgun");
+}
+
 TEST_F(ShopScreensTest, AFifthToolReplacesTheChosenOneOrIsLeftOnTheShelf) {
   EquipForTheStall();
   driver->Debug("Coins", "500");

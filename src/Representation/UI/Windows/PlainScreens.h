@@ -19,10 +19,6 @@ namespace Skins {
 class CharactersScreen final : public Common::Popup {};
 }  // namespace Skins
 
-namespace Weapon {
-class WeaponsScreen final : public Common::Popup {};
-}  // namespace Weapon
-
 namespace NoMoney {
 
 class NoMoneyPopup final : public Common::Popup {};

@@ -4,6 +4,9 @@
 #include "Engine/Scene/Scene.h"
 #include "GameModel/GameConfigs/Configs.h"
 #include "GameModel/PlayerData/Player.h"
+#include "GameModel/Services/Analytics/MobileAnalyticsProvider.h"
+#include "GameModel/UIModel/UINavigation.h"
+#include "Representation/UI/Windows/WeaponsScreen.h"
 #include "Runtime/GameCommands/GlobalCommands.h"
 
 namespace Representation::UI::Common::Buttons {
@@ -17,6 +20,21 @@ void PlayButton::Describe(MemberTable& members) {
 Task<> PlayButton::Run() {
   globalCommands->StartGame->Execute();
   co_return;
+}
+
+void ArmoryButton::Describe(MemberTable& members) {
+  members.Inject("globalCommands", globalCommands);
+  members.Inject("navigation", navigation);
+  members.Inject("analyticsProvider", analyticsProvider);
+}
+
+Task<> ArmoryButton::Run() {
+  globalCommands->StartGame->Execute();
+  // The armory is up as soon as its opening begins, and hides its way back whenever it comes up.
+  Task<> opening = navigation->OpenPopup("WeaponsScreen");
+  navigation->GetPopup<Windows::Weapon::WeaponsScreen>()->OfferWayBack();
+  co_await opening;
+  analyticsProvider->SendEvent("popup_WeaponsScreen");
 }
 
 void RestartPopupButton::Describe(MemberTable& members) {

@@ -16,6 +16,20 @@ class PlayButton : public FlowButton {
   Engine::Injected<GlobalCommands> globalCommands;
 };
 
+/// The main screen's way into the armory. Only a run carries what is bought there, so it starts the
+/// run first, and the armory offers the way back for as long as nothing has been bought.
+class ArmoryButton final : public FlowButton {
+ public:
+  void Describe(Engine::MemberTable& members) override;
+
+ private:
+  Engine::Task<> Run() override;
+
+  Engine::Injected<GlobalCommands> globalCommands;
+  Engine::Injected<UINavigation> navigation;
+  Engine::Injected<MobileAnalyticsProvider> analyticsProvider;
+};
+
 /// Starts the run over where it stands, from what the player owns for good.
 class RestartButton final : public PlayButton {};
 

@@ -5,9 +5,13 @@
 
 namespace Representation::UI::Common {
 
-/// Holds the game still while its object is active, for a screen that covers a running level.
+/// Holds the game still while its object is active, for a screen or panel that covers a running
+/// level. Several may be shown at once: the game goes on only when the last of them goes.
 class PauseWhileShown final : public Engine::Component {
  public:
+  /// Whether one holds the game now. One that is closing no longer counts.
+  static bool AnyShown();
+
   void Describe(Engine::MemberTable& members) override;
 
  private:

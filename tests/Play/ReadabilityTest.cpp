@@ -2,13 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "Engine/Canvas/Canvas.h"
+#include "Engine/Canvas/RectTransform.h"
+#include "Engine/Canvas/TextLabel.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Drawables/MeshRenderer.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Scenes.h"
+#include "GameModel/Services/Localization/Localization.h"
 #include "Representation/Gameplay/FOV/Cones/OptimizedFov.h"
+#include "Runtime/Behaviours/Health/Damage.h"
 #include "Support/GameTest.h"
 
 namespace {
@@ -62,6 +70,67 @@ objects:
                      kit);
 }
 
+/// A stall of weapons and one of tools, whose slots show how many sales they have left, and a
+/// guard out of the way.
+const char* const Bazaar = R"(
+base: JungleLevel
+plan: |
+  ###########
+  #.........#
+  #.a.......#
+  #########.#
+  #.........#
+  #....t....#
+  #.........#
+  #.........#
+  #.........#
+  #....s....#
+  #.........#
+  #.........#
+  #....P....#
+  ###########
+objects:
+  - {template: JungleWeaponShop, at: $s}
+  - {template: ToolShop, at: $t}
+  - {template: Sentry, with: {id: 1, post: $a, facing: 290, then: 300}}
+)";
+
+/// How tall the em of a label is on the screen, in pixels, as its canvas and the camera show it.
+float EmOnScreen(const TextLabel& label) {
+  const Placement place = Placement::Of(label.Object());
+  const Vec2 foot = place.ToCanvas(place.Area.Center());
+  const Vec2 head = place.ToCanvas(place.Area.Center() + Vec2(0, label.ShownSize()));
+  const Canvas& canvas = *label.Object().GetComponentInParent<Canvas>();
+  if (canvas.Space == CanvasSpace::Screen) {
+    const PlaneMap toScreen = canvas.ToScreen();
+    return glm::distance(toScreen(foot), toScreen(head));
+  }
+  const Camera& camera = Service<Camera>();
+  const glm::mat3 toWorld = canvas.ToWorld(camera);
+  const auto onScreen = [&](Vec2 point) {
+    return Vec2(camera.WorldToScreenPoint(toWorld * Vec3(point, 1)));
+  };
+  return glm::distance(onScreen(foot), onScreen(head));
+}
+
+std::vector<Ref<TextLabel>> ShownLabels(const SceneObject& root) {
+  auto labels = root.GetComponentsInChildren<TextLabel>(Among::Active);
+  std::erase_if(labels, [](const auto& label) { return label->Text().empty(); });
+  return labels;
+}
+
+std::vector<Ref<TextLabel>> LabelsInTheWorld() {
+  std::vector<Ref<TextLabel>> labels;
+  for (const SceneObject* root : Scenes::Roots()) {
+    for (const auto& label : ShownLabels(*root)) {
+      if (label->Object().GetComponentInParent<Canvas>()->Space == CanvasSpace::World) {
+        labels.push_back(label);
+      }
+    }
+  }
+  return labels;
+}
+
 class ReadabilityTest : public GameTest {
  protected:
   static Actor& Guard() { return *Data().Level.Enemies().at(0); }
@@ -97,6 +166,38 @@ class ReadabilityTest : public GameTest {
     std::ranges::sort(contrast);
     return contrast;
   }
+
+  /// What a shop card may name: every ware of every shop that a level can hold.
+  static std::vector<std::string> WaresOfTheLevelsShops() {
+    std::vector<std::string> names;
+    const auto& configs = Data().Configs;
+    for (const auto& [id, sheet] : configs.Attributes) {
+      const auto* shopId = sheet->Strings.Find("ShopZone-ShopId");
+      if (!shopId) continue;
+      for (const auto& [item, entry] : configs.Shops.At((*shopId)->Value).Entries) {
+        names.push_back(Service<GameModel::Services::Localization>().GetTranslation(item));
+      }
+    }
+    return names;
+  }
+
+  static void ExpectTallerThan(const TextLabel& label, float least) {
+    EXPECT_GE(EmOnScreen(label), least) << label.Object().Path() << ": " << label.Text();
+    EXPECT_FALSE(label.Overflows()) << label.Object().Path() << ": " << label.Text();
+  }
+
+  /// Every text in the world, and every name that a shop card may show in place of its own.
+  static void ExpectWorldTextsToBeAsTallAs(float least) {
+    for (const auto& label : LabelsInTheWorld()) ExpectTallerThan(*label, least);
+    TextLabel& name = Scenes::FindObject("ShopItemZone (0)/ShopSlotView/Card/Name")
+                          ->RequireComponent<TextLabel>();
+    const std::string shown = name.Text();
+    for (const std::string& ware : WaresOfTheLevelsShops()) {
+      name.SetText(ware);
+      ExpectTallerThan(name, least);
+    }
+    name.SetText(shown);
+  }
 };
 
 TEST_F(ReadabilityTest, EveryStagesConeStandsOutFromItsGroundCalmWonderingAndAlarmed) {
@@ -124,6 +225,32 @@ TEST_F(ReadabilityTest, EveryStagesConeStandsOutFromItsGroundCalmWonderingAndAla
     expectContrast("wondering");
     ASSERT_TRUE(driver->WaitUntil([&] { return AlertOf(guard) > 0.99F; }, 5));
     expectContrast("alarmed");
+  }
+}
+
+TEST_F(ReadabilityTest, EveryTextInTheWorldIsAsTallAsTheHudsSmallestLabel) {
+  UseLevels({Bazaar});
+  for (const Vec2 window : {Vec2(360, 800), Vec2(540, 960), Vec2(720, 1680), Vec2(1280, 720)}) {
+    SCOPED_TRACE(fmt::format("{} x {}", window.x, window.y));
+    driver.emplace(Entry::GameSettings{assetFolder.Path(), dataFolder.Path()}, window);
+    driver->Until("MainScreen", 5);
+    TapFor("PlayButton", "none");
+    Guard().ApplyEffect("Damage", Runtime::Behaviours::MakeDamagePacket(Data().Configs, 1, 1));
+    // Until the number has popped up to its full size.
+    driver->Wait(0.25F);
+    ASSERT_TRUE(std::ranges::any_of(LabelsInTheWorld(),
+                                    [](const auto& label) { return label->Text() == "1"; }));
+    float smallest = std::numeric_limits<float>::max();
+    for (const auto& label : ShownLabels(*Scenes::FindObject("Hud"))) {
+      smallest = std::min(smallest, EmOnScreen(*label));
+    }
+    ExpectWorldTextsToBeAsTallAs(smallest);
+
+    // On a slot, with its card over the player's head, and before the sale.
+    const Vec3 slot = Scenes::FindObject("ToolShop/ShopItemZone (1)")->GetTransform().Position();
+    PlayerActor().GetTransform().SetPosition(slot);
+    driver->Wait(0.5F);
+    ExpectWorldTextsToBeAsTallAs(smallest);
   }
 }
 

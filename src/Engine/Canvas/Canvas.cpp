@@ -5,6 +5,7 @@
 #include "Engine/Canvas/Internal/CanvasSystem.h"
 #include "Engine/Canvas/RectTransform.h"
 #include "Engine/Core/Application.h"
+#include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/Scene.h"
 
 namespace Engine {
@@ -29,6 +30,13 @@ float Canvas::PixelsPerUnit() const {
 PlaneMap Canvas::ToScreen() const {
   const float scale = PixelsPerUnit();
   return {{scale, 0}, {0, scale}, UsableScreenSize() / 2.F};
+}
+
+glm::mat3 Canvas::ToWorld(const Camera& camera) const {
+  const Transform& transform = GetTransform();
+  const Quat rotation = FaceCamera ? camera.GetTransform().Rotation() : transform.Rotation();
+  const Vec3 unit = transform.Scale() / std::max(UnitsPerMetre, 1e-3F);
+  return {rotation * Axis::Right * unit.x, rotation * Axis::Up * unit.y, transform.Position()};
 }
 
 void Canvas::Describe(MemberTable& members) {

@@ -6,6 +6,8 @@
 
 namespace Engine {
 
+class Camera;
+
 enum class CanvasSpace { Screen, World };
 
 /// The root of a tree of rectangles, drawn parents first and then the children in order. A canvas
@@ -34,6 +36,9 @@ class Canvas final : public Component {
   float PixelsPerUnit() const;
   /// From canvas units to pixels, counted from the bottom left.
   PlaneMap ToScreen() const;
+  /// In the world: one canvas unit along x, one along y, and the origin, in world space, as this
+  /// camera sees it.
+  glm::mat3 ToWorld(const Camera& camera) const;
 
   void Describe(MemberTable& members) override;
 

@@ -21,6 +21,8 @@ bool TextLabel::Overflows() const {
   return !text.empty() && !LayOut(Placement::Of(Object()).Area).Fits();
 }
 
+float TextLabel::ShownSize() const { return LayOut(Placement::Of(Object()).Area).Size(); }
+
 void TextLabel::OnLink() {
   if (!Resources::Find("fonts", font)) ThrowMissing("font", font);
 }

@@ -25,6 +25,9 @@ class TextLabel final : public Graphic {
 
   /// Whether the text spills out of its rectangle even at its smallest.
   bool Overflows() const;
+  /// The height of the em as it is drawn, in canvas units: less than `FontSize` where the text
+  /// shrinks to fit.
+  float ShownSize() const;
 
   void Describe(MemberTable& members) override;
 

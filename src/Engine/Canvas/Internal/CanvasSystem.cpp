@@ -23,13 +23,6 @@ PixelRect ToPixelRect(const glm::mat3& toPixels, const Rect& rect) {
   return {RoundToInt(min.x), RoundToInt(min.y), RoundToInt(size.x), RoundToInt(size.y)};
 }
 
-glm::mat3 WorldPlaneOf(const Canvas& canvas, const Camera& camera) {
-  const Transform& transform = canvas.GetTransform();
-  const Quat rotation = canvas.FaceCamera ? camera.GetTransform().Rotation() : transform.Rotation();
-  const Vec3 unit = transform.Scale() / std::max(canvas.UnitsPerMetre, 1e-3F);
-  return {rotation * Axis::Right * unit.x, rotation * Axis::Up * unit.y, transform.Position()};
-}
-
 }  // namespace
 
 CanvasSystem::CanvasSystem() {
@@ -65,7 +58,7 @@ void CanvasSystem::PaintWorld(Painter& painter, const Camera& camera) {
   if (inWorld.empty()) return;
   const Frustum view = camera.ViewFrustum();
   for (const Canvas* canvas : inWorld) {
-    const glm::mat3 plane = WorldPlaneOf(*canvas, camera);
+    const glm::mat3 plane = canvas->ToWorld(camera);
     const float unit = glm::length(plane[0]);
     // Children may hang over the canvas's edge, hence the generous reach.
     const float reach = 1 + glm::length(canvas->Area().Size()) * unit;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Usage: saves.sh [KILLS]
-# Does to the real program what no test can: kills it while it saves, fills its disk, and takes away
-# its right to write. It needs no privileges, only a system that lets users make namespaces.
+# Does to the real program what no test can: kills it while it saves, and a fifth as often between
+# a session's last win and the main screen, fills its disk, and takes away its right to write. It needs no privileges, only a system that lets users make namespaces.
 set -euo pipefail
 playtest=$(realpath "$(dirname "${BASH_SOURCE[0]}")/../../build/release/playtest")
 kills=${1:-100}
@@ -53,6 +53,52 @@ for ((round = 1; round <= kills; round++)); do
 done
 ! grep -rqs unreadable "$data" || fail "a save was damaged"
 echo "none lost anything; $torn fell in the middle of a save"
+
+echo "== $((kills / 5)) kills from the last win to the main screen"
+# A session of one level, so that its win is the last. After it, a frame or two for each answer.
+mkdir -p "$scratch/assets/tables"
+printf 'levelNumber,levelIds,coinRewardAmount,stageType,gemRewardAmount\n1,[Jungle01],10,1,2\n' \
+  >"$scratch/assets/tables/LevelGeneration.csv"
+{
+  printf '%s\n' 'until MainScreen 5' 'tap PlayButton' 'until none 5' 'bot 300'
+  printf 'wait 0.03\n%.0s' {1..30}
+  echo 'tap ContinueButton'
+  printf 'wait 0.03\n%.0s' {1..30}
+  printf '%s\n' 'until MainScreen 5' 'wait 1'
+} >"$scratch/session"
+answers=$(wc -l <"$scratch/session")
+one_level() { "$playtest" --assets "$scratch/assets" --data-dir "$@"; }
+stage_done() { grep -q '\\"1\\":true' "$1/preferences.json"; }
+saved_gems_of_one_level() {
+  printf 'until MainScreen 5\ndebug Gems\n' | one_level "$1" | sed -n 's/.*"value":"\(.*\)".*/\1/p'
+}
+
+data=$scratch/finished
+one_level "$data" "$scratch/session" >/dev/null
+earned=$(saved_gems_of_one_level "$data")
+stage_done "$data" || fail "a whole session leaves the stage undone"
+first=$answers last=0
+for ((round = 1; round <= kills / 5; round++)); do
+  data=$scratch/closed
+  rm -rf "$data"
+  # From the answer that the session-finish screen is up to the last one.
+  killed_at=$((4 + RANDOM % (answers - 3)))
+  # Not through the function, whose shell would be killed in its place.
+  "$playtest" --assets "$scratch/assets" --data-dir "$data" "$scratch/session" >"$scratch/answers" &
+  while [[ $(wc -l <"$scratch/answers") -lt $killed_at ]] && kill -0 $!; do :; done
+  kill -KILL $! 2>/dev/null || true
+  wait $! 2>/dev/null || true
+  given=$(wc -l <"$scratch/answers")
+  ((given < first)) && first=$given
+  ((given > last)) && last=$given
+  at="after $given of $answers answers"
+  stage_done "$data" || fail "a kill $at left the stage undone"
+  for launch in first second; do
+    gems=$(saved_gems_of_one_level "$data")
+    ((gems == earned)) || fail "a kill $at, and then the $launch launch has $gems gems of $earned"
+  done
+done
+echo "each kept the stage and all $earned gems; they fell after $first to $last of $answers answers"
 
 echo "== A folder that cannot be written"
 data=$scratch/locked

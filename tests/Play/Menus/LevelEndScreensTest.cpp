@@ -154,6 +154,7 @@ TEST_F(LevelEndScreensTest, AFinishedSessionPaysAGemForTenCoinsOnceAndOpensTheNe
 
   Win("SessionFinishScreen");
   EXPECT_EQ(TextOf("Gems/Amount"), "12");
+  EXPECT_EQ(Gems(), 12) << "paid as it is shown";
   TapTwice("ContinueButton");
   driver->Until("MainScreen", 5);
   EXPECT_EQ(Gems(), 12);

@@ -9,6 +9,7 @@
 #include "GameModel/PlayerData/Player.h"
 #include "GameModel/Services/SoundEffects/SoundEffectsService.h"
 #include "GameModel/Services/Spawners/ActorPool.h"
+#include "Runtime/GameCommands/Commands/SaveGame.h"
 #include "Runtime/GameEvents/GlobalEvents.h"
 #include "Utils/EngineUtils/Extensions/TransformExtensions.h"
 #include "Utils/EngineUtils/LayersAndTags/EngineLayers.h"
@@ -61,7 +62,15 @@ void Coin::Credit(Player& finder) const {
   finder.Coins()->Add(Coin_Amount(Attributes())->Rounded());
 }
 
-void Gem::Credit(Player& finder) const { finder.Gems()->Add(Gem_Amount(Attributes())->Rounded()); }
+void Gem::Describe(MemberTable& members) {
+  Collectable::Describe(members);
+  members.Inject("saveGame", saveGame);
+}
+
+void Gem::Credit(Player& finder) const {
+  finder.Gems()->Add(Gem_Amount(Attributes())->Rounded());
+  saveGame->Execute();
+}
 
 void CollectZone::Describe(MemberTable& members) { members.Inject("globalEvents", globalEvents); }
 

@@ -4,6 +4,10 @@
 #include "GameModel/Actors/EffectBehaviour.h"
 #include "Runtime/Services.h"
 
+namespace Runtime::GameCommands::Commands {
+class SaveGame;
+}
+
 namespace Runtime::Behaviours {
 
 /// Money on the ground, which credits itself when the player comes close.
@@ -29,8 +33,16 @@ class Coin final : public Collectable {
   void Credit(Player& finder) const override;
 };
 
+/// Gems are kept for good, so each is saved as it is picked up: also those that a won level pulls
+/// in after its save.
 class Gem final : public Collectable {
+ public:
+  void Describe(Engine::MemberTable& members) override;
+
+ private:
   void Credit(Player& finder) const override;
+
+  Engine::Injected<GameCommands::Commands::SaveGame> saveGame;
 };
 
 /// Pulls nearby loot toward its actor, and once the level is won, from much farther away.

@@ -26,14 +26,19 @@ void SessionFinishScreen::Describe(MemberTable& members) {
   members.Inject("configs", configs);
   members.Inject("globalCommands", globalCommands);
   members.Inject("uiNavigation", uiNavigation);
+  members.Inject("globalEvents", globalEvents);
 }
 
 void SessionFinishScreen::OnEnable() {
   Popup::OnEnable();
+  // Both go into the save of the win command, which opens this screen before it saves.
   player->StageData.StageStatus.Set(player->Session.CurrentStage, true);
-  gemAmount = LevelRewards(*configs, *player).GemReward + player->Coins()->Amount() / CoinsPerGem;
+  if (payment.Take()) {
+    gemAmount = LevelRewards(*configs, *player).GemReward + player->Coins()->Amount() / CoinsPerGem;
+    player->Gems()->Add(gemAmount);
+  }
   ShowNumber(*gemLabel, gemAmount);
-  paid = false;
+  leaving = false;
   continueClicked = continueButton->OnClick.Subscribe([this] { OnContinueClick(); });
 }
 
@@ -43,11 +48,10 @@ void SessionFinishScreen::OnDisable() {
 }
 
 void SessionFinishScreen::OnContinueClick() {
-  if (!std::exchange(paid, true)) PayAndLeave().Forget();
+  if (!std::exchange(leaving, true)) Leave().Forget();
 }
 
-Task<> SessionFinishScreen::PayAndLeave() {
-  player->Gems()->Add(gemAmount);
+Task<> SessionFinishScreen::Leave() {
   co_await globalCommands->ToMainScreen->Execute();
   if (openCharacterScreen) uiNavigation->OpenPopup("CharactersScreen").Forget();
 }

@@ -3,6 +3,7 @@
 #include "Engine/Core/Event.h"
 #include "Representation/UI/Common/Popups/Popup.h"
 #include "Representation/UI/Services.h"
+#include "Representation/UI/Windows/LevelEnd/PaymentPerWin.h"
 
 namespace Engine {
 class Button;
@@ -11,11 +12,12 @@ class TextLabel;
 
 namespace Representation::UI::Windows {
 
-/// Ends a session that was won. The stage counts as done as soon as the screen is up; its gems are
-/// paid on continuing.
+/// Ends a session that was won. The stage counts as done, and its gems are paid, as soon as the
+/// screen is up: the win command opens it before it saves, so a close on it loses neither. Shown
+/// again for the same win, it pays nothing more.
 class SessionFinishScreen final : public Common::Popup {
  public:
-  /// Pays once for each showing, however often it is called.
+  /// Goes to the main screen, once for each showing however often it is called. It pays nothing.
   void OnContinueClick();
 
   void Describe(Engine::MemberTable& members) override;
@@ -23,9 +25,11 @@ class SessionFinishScreen final : public Common::Popup {
  private:
   static constexpr int CoinsPerGem = 10;
 
+  void OnWake() override { payment.Listen(*globalEvents); }
   void OnEnable() override;
   void OnDisable() override;
-  Engine::Task<> PayAndLeave();
+  void OnDestroy() override { payment.Stop(); }
+  Engine::Task<> Leave();
 
   Engine::Ref<Engine::TextLabel> gemLabel;
   Engine::Ref<Engine::Button> continueButton;
@@ -34,9 +38,12 @@ class SessionFinishScreen final : public Common::Popup {
   Engine::Injected<Configs> configs;
   Engine::Injected<GlobalCommands> globalCommands;
   Engine::Injected<UINavigation> uiNavigation;
+  Engine::Injected<GlobalEvents> globalEvents;
 
+  PaymentPerWin payment;
+  /// What this win paid.
   int gemAmount = 0;
-  bool paid = false;
+  bool leaving = false;
   Engine::Subscription continueClicked;
 };
 

@@ -41,6 +41,7 @@ void WinScreen::Describe(MemberTable& members) {
   members.Inject("upgradeUtils", upgradeUtils);
   members.Inject("globalCommands", globalCommands);
   members.Inject("transactionUtils", transactionUtils);
+  members.Inject("globalEvents", globalEvents);
 }
 
 void WinScreen::OnLink() {
@@ -50,12 +51,14 @@ void WinScreen::OnLink() {
 }
 
 void WinScreen::OnWake() {
+  payment.Listen(*globalEvents);
   continueClicked = continueButton->OnClick.Subscribe([this] { OnContinueClick(); });
 }
 
 void WinScreen::OnEnable() {
   Popup::OnEnable();
-  paid = false;
+  if (payment.Take()) player->Gems()->Add(LevelRewards(*configs, *player).GemReward);
+  continued = false;
   InitViews();
   UpdateLabels();
 }
@@ -134,11 +137,11 @@ std::string WinScreen::GetActiveItemTransaction() const {
 }
 
 void WinScreen::OnContinueClick() {
-  if (std::exchange(paid, true)) return;
+  if (std::exchange(continued, true)) return;
   if (const std::string chosen = GetActiveItemTransaction(); !chosen.empty()) {
     transactionUtils->ExecuteTransaction(chosen);
   }
-  globalCommands->ApplyLevelRewards->Execute();
+  player->Coins()->Add(LevelRewards(*configs, *player).CoinReward);
   globalCommands->RestartLevel->Execute().Forget();
 }
 

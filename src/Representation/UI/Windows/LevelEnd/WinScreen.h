@@ -7,6 +7,7 @@
 #include "GameModel/ShopData/Shop.h"
 #include "Representation/UI/Common/Popups/Popup.h"
 #include "Representation/UI/Services.h"
+#include "Representation/UI/Windows/LevelEnd/PaymentPerWin.h"
 #include "Representation/UI/Windows/LevelEnd/UpgradeCards.h"
 
 namespace Engine {
@@ -17,7 +18,9 @@ class TextLabel;
 namespace Representation::UI::Windows {
 
 /// Comes between two levels: it shows what the last one paid and offers upgrades for the rest of
-/// the run. One seed and level always offer the same cards.
+/// the run. One seed and level always offer the same cards. The level's gems, which are kept, are
+/// paid as the screen comes up, inside the win command's save; what lasts only for the run, the
+/// coins and the chosen card, comes with continuing.
 class WinScreen final : public Common::Popup {
  public:
   /// Deals the cards, then the extra one. Those for which no upgrade is left are hidden.
@@ -25,7 +28,7 @@ class WinScreen final : public Common::Popup {
   void UpdateLabels();
   /// Of the chosen card; empty when there is none.
   std::string GetActiveItemTransaction() const;
-  /// Pays once for each showing, however often it is called.
+  /// Grants the card and the coins once for each showing, however often it is called.
   void OnContinueClick();
 
   void Describe(Engine::MemberTable& members) override;
@@ -34,7 +37,10 @@ class WinScreen final : public Common::Popup {
   void OnLink() override;
   void OnWake() override;
   void OnEnable() override;
-  void OnDestroy() override { continueClicked.Clear(); }
+  void OnDestroy() override {
+    continueClicked.Clear();
+    payment.Stop();
+  }
 
   GameModel::ShopData::Shop CombinedShop() const;
   /// The first tier and, after a hard level, what has been unlocked of the second.
@@ -52,10 +58,12 @@ class WinScreen final : public Common::Popup {
   Engine::Injected<UpgradeUtils> upgradeUtils;
   Engine::Injected<GlobalCommands> globalCommands;
   Engine::Injected<TransactionUtils> transactionUtils;
+  Engine::Injected<GlobalEvents> globalEvents;
 
   std::vector<Engine::Ref<SessionUpgradeView>> sessionUpgradeViews;
   Engine::Ref<Common::WinScreenButtons::SessionUpgradeRewardButton> sessionUpgradeRewardButton;
-  bool paid = false;
+  PaymentPerWin payment;
+  bool continued = false;
   Engine::Subscription continueClicked;
 };
 

@@ -8,7 +8,7 @@ listen="$(dirname "${BASH_SOURCE[0]}")/../build/release/listen"
 folder=${1:-$(mktemp -d)}
 [[ -n ${1:-} ]] || trap 'rm -r "$folder"' EXIT
 
-"$listen" "$folder" --seconds "${2:-40}" >/dev/null
+"$listen" "$folder" --seconds "${2:-120}" >/dev/null
 
 # The summary that ebur128 prints last: integrated, range, true peak.
 loudness() {

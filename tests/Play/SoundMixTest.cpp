@@ -43,7 +43,7 @@ TEST_F(SoundMixTest, TheMainScreenIsLoudAndTheMusicIsHeardUnderAFirefightThatDoe
   ASSERT_TRUE(GetSystem<AudioSystem>().OpenLoopback());
   driver->Until("MainScreen", 5);
   const Loudness menu = Listen(3);
-  // The quiet mix of old gave a tenth of this.
+  // The quiet mix of old gave a fifth of this.
   EXPECT_GT(menu.Mean, 0.1F) << "too quiet for a phone's speaker";
 
   using namespace GameModel::Services::SoundEffects;

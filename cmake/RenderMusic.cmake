@@ -16,6 +16,13 @@ execute_process(COMMAND ${FLUIDSYNTH} -niq -g 0.3 -r ${rate} -T wav -F ${take} $
                 OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 
 set(sox ${SOX} -R -D -V1)
+# A phone's speaker has no room for the peaks of a played instrument: a gentle compressor, 2 to 1
+# over the loudest 24 dB, keeps every note clear and lets the piece play louder. It works on the
+# whole take, before the loop is closed, so the seam stays seamless.
+set(even ${OUTPUT}.even)
+execute_process(COMMAND ${sox} ${take} -t wav ${even} norm 0 compand 0.002,0.15 6:-24,-24,0,-12 0 -20 0.002
+                COMMAND_ERROR_IS_FATAL ANY)
+file(RENAME ${even} ${take})
 if(tune MATCHES "\n% loop ([0-9.]+)")
   # What rings on past the last bar is laid over the first, so that the loop has no seam.
   execute_process(COMMAND ${sox} ${take} -t wav ${take}.tail trim ${CMAKE_MATCH_1} COMMAND_ERROR_IS_FATAL ANY)

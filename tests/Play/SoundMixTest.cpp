@@ -5,6 +5,7 @@
 
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioSystem.h"
+#include "GameModel/Services/SoundEffects/AudioPlayer.h"
 #include "Support/GameTest.h"
 
 namespace {
@@ -36,18 +37,24 @@ class SoundMixTest : public GameTest {
   }
 };
 
-TEST_F(SoundMixTest, TheMusicIsHeardUnderAFirefightThatDoesNotClip) {
+TEST_F(SoundMixTest, TheMainScreenIsLoudAndTheMusicIsHeardUnderAFirefightThatDoesNotClip) {
   UseLevels({TestLevels::FiringSquad});
   Boot();
   ASSERT_TRUE(GetSystem<AudioSystem>().OpenLoopback());
   driver->Until("MainScreen", 5);
-  const Loudness music = Listen(3);
-  EXPECT_GT(music.Mean, 0.005F);
+  const Loudness menu = Listen(3);
+  // The quiet mix of old gave a fifth of this.
+  EXPECT_GT(menu.Mean, 0.1F) << "too quiet for a phone's speaker";
+
+  using namespace GameModel::Services::SoundEffects;
+  Playtest::Service<AudioPlayer>().PlayLoop(MusicType::Combat1);
+  const Loudness combatMusic = Listen(3);
+  EXPECT_GT(combatMusic.Mean, 0.02F);
 
   TapFor("PlayButton", "none");
   const Loudness fight = Listen(4);
-  EXPECT_GT(fight.Mean, 1.4F * music.Mean);
-  EXPECT_LT(fight.Peak, 0.9F);
+  EXPECT_GT(fight.Mean, 1.4F * combatMusic.Mean);
+  EXPECT_LT(fight.Peak, 0.89F) << "less than 1 dB of headroom";
 }
 
 TEST_F(SoundMixTest, TheLoopsRingOnAcrossTheirSeam) {

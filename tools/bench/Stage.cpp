@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Audio/AudioSystem.h"
 #include "Engine/Data/Resources.h"
 #include "Engine/Physics/Collider.h"
 #include "playtest/GameView.h"
@@ -40,7 +41,11 @@ const std::vector<LevelSize>& LevelSizes() {
 
 }  // namespace
 
-Stage::Stage(const std::filesystem::path& assetFolder) : driver({assetFolder, dataFolder.Path()}) {
+Stage::Stage(const std::filesystem::path& assetFolder, bool listens)
+    : driver({assetFolder, dataFolder.Path()}) {
+  if (listens && !GetSystem<AudioSystem>().OpenLoopback()) {
+    throw Playtest::Failure("The loopback device could not be opened");
+  }
   driver.Until("MainScreen", 5);
   Game().Player.MaxLevel = 2;
   driver.Tap("PlayButton");

@@ -12,8 +12,10 @@ namespace Bench {
 /// The whole game on a new save, at 540 x 960, with a run under way and the tutorial behind it.
 class Stage {
  public:
-  /// The files of the folder, if there is one, win over the shipped ones.
-  explicit Stage(const std::filesystem::path& assetFolder = {});
+  /// The files of the folder, if there is one, win over the shipped ones. A stage that listens
+  /// plays into the loopback device from its first frame: fetch the sound of every frame, or the
+  /// voices that nobody has fetched stay busy.
+  explicit Stage(const std::filesystem::path& assetFolder = {}, bool listens = false);
 
   /// Puts that scene in the run's present place, and starts it.
   void Enter(const std::string& levelId);

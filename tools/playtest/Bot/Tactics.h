@@ -38,6 +38,8 @@ class Tactics {
   bool PlanErrand(const Battlefield& field);
   Engine::Vec3 FiringSpot(const Battlefield& field, const Guard& guard) const;
   Engine::Vec3 Sidestep(const Battlefield& field, const Guard& guard);
+  /// The direction, or a step aside when pushing it has long got the player nowhere.
+  Engine::Vec3 Unstuck(const Battlefield& field, Engine::Vec3 direction);
   void NoteProgress(const Battlefield& field);
   /// Nobody has been hurt for long, so caution is getting nowhere.
   bool Impatient() const;
@@ -51,6 +53,11 @@ class Tactics {
   Engine::Ref<Actor> errand;
   float errandDeadline = 0;
   std::vector<Engine::Ref<Actor>> givenUp;
+
+  Engine::Vec3 lastPlace{0};
+  float lastPlaceTime = 0;
+  float wiggleUntil = 0;
+  float wiggleSide = 1;
 
   float enemyHealth = 0;
   float progressTime = 0;

@@ -104,8 +104,7 @@ bool IsWorthAnExplosive(const Battlefield& field, const Guard& guard) {
 
 Vec3 Tactics::Steer(const Battlefield& field) {
   if (Time::Now() >= nextPlanTime) Plan(field);
-  return Unstuck(field, DirectionAlong(field.WayTo(goal), field.Position)) *
-         (skill == Skill::Novice ? 1 : Pace(field));
+  return Unstuck(field, field.WayTo(goal)) * (skill == Skill::Novice ? 1 : Pace(field));
 }
 
 std::optional<ToolUse> Tactics::ChooseTool(const Battlefield& field) {
@@ -223,9 +222,11 @@ Vec3 Tactics::Sidestep(const Battlefield& field, const Guard& guard) {
   return FiringSpot(field, guard);
 }
 
-Vec3 Tactics::Unstuck(const Battlefield& field, Vec3 direction) {
+Vec3 Tactics::Unstuck(const Battlefield& field, const Way& way) {
+  const Vec3 direction = DirectionAlong(way, field.Position);
   if (Time::Now() < wiggleUntil) return AngleAxis(90 * wiggleSide, Axis::Up) * direction;
-  if (IsZero(direction) || glm::distance(field.Position, lastPlace) > 0.5F) {
+  // Shuffling about a spot that is all but reached is no sign of a corner.
+  if (way.Length < 1 || glm::distance(field.Position, lastPlace) > 0.5F) {
     lastPlace = field.Position;
     lastPlaceTime = Time::Now();
   } else if (Time::Now() > lastPlaceTime + StuckSeconds) {

@@ -38,8 +38,9 @@ class Tactics {
   bool PlanErrand(const Battlefield& field);
   Engine::Vec3 FiringSpot(const Battlefield& field, const Guard& guard) const;
   Engine::Vec3 Sidestep(const Battlefield& field, const Guard& guard);
-  /// The direction, or a step aside when pushing it has long got the player nowhere.
-  Engine::Vec3 Unstuck(const Battlefield& field, Engine::Vec3 direction);
+  /// The direction along the way, or a step aside when pushing along it has long got the player
+  /// nowhere.
+  Engine::Vec3 Unstuck(const Battlefield& field, const Way& way);
   void NoteProgress(const Battlefield& field);
   /// Nobody has been hurt for long, so caution is getting nowhere.
   bool Impatient() const;

@@ -2,7 +2,8 @@
 # Usage: levels.sh PLAYER SEEDS LEVEL...
 # PLAYER (bot or novice) plays each level first in a session from a new save, with the starter's
 # gear, once for each seed from 1 to SEEDS, three at a time. Prints a line a level and seed: its
-# seconds, health lost and losses, or that the player ran out of time in it.
+# seconds, health lost and losses, or that the player ran out of time in it. The playtest commands
+# in BEFORE, if it is set, run as the session starts: "debug WeaponId Magnum", "debug EquipWeapon".
 set -euo pipefail
 here="$(dirname "${BASH_SOURCE[0]}")"
 playtest="$here/../../build/release/playtest"
@@ -18,7 +19,8 @@ swap_first() {
   awk -F, -v OFS=, -v level="$1" '
     NR == 2 { first = substr($2, 2, length($2) - 2); $2 = "[" level "]"; print; next }
     NR > 2 { gsub(level, first, $2) } { print }' \
-    "$here/../../assets/tables/campaign/LevelGeneration.csv" >"$scratch/$1/tables/LevelGeneration.csv"
+    "$here/../../assets/tables/campaign/LevelGeneration.csv" \
+    >"$scratch/$1/tables/LevelGeneration.csv"
 }
 
 play() {

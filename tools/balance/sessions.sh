@@ -2,7 +2,8 @@
 # Usage: sessions.sh PLAYER [SEEDS] [JOBS]
 # From a new save, PLAYER (bot, novice or campaign) plays the first stage, or with campaign every
 # stage, once for each seed from 1 to SEEDS (8), on JOBS (3) processes. Prints a line a seed and a
-# total: hearts lost, whether it finished, coins, seconds, and each level's health lost and losses (x).
+# total: hearts lost, whether it finished, coins, seconds, and each level's health lost and losses
+# (x).
 # Files in the folder ASSETS, if it is set, win over the shipped ones.
 set -euo pipefail
 playtest="$(dirname "${BASH_SOURCE[0]}")/../../build/release/playtest"
@@ -21,7 +22,8 @@ $player 3000" ;;
 esac
 
 play_seed() {
-  printf 'until MainScreen 5\n%s\n' "$play" | "$playtest" ${ASSETS:+--assets "$ASSETS"} --seed "$1" >"$scratch/$1" || true
+  printf 'until MainScreen 5\n%s\n' "$play" |
+    "$playtest" ${ASSETS:+--assets "$ASSETS"} --seed "$1" >"$scratch/$1" || true
 }
 export -f play_seed
 export playtest play scratch ASSETS
@@ -29,8 +31,8 @@ seq "$seeds" | xargs -P "$jobs" -I{} bash -c 'play_seed {}'
 
 # One line a session: the levels as the bot records them, or the failure that ended it.
 summary='
-  def levels: [.played[] | "\(.id) \(.healthLost | round)\(if .losses > 0 then " x\(.losses)" else "" end)"]
-    | join(", ");
+  def losses: if .losses > 0 then " x\(.losses)" else "" end;
+  def levels: [.played[] | "\(.id) \(.healthLost | round)\(losses)"] | join(", ");
   def line($seed; $stage; $finished; $played):
     "seed \($seed)" + (if $stage then " stage \($stage)" else "" end)
     + ": hearts lost \([$played[].losses] | add // 0),"
@@ -47,4 +49,5 @@ done | tee "$scratch/lines"
 [[ $player == campaign ]] && exit 0
 awk -v seeds="$seeds" '
   /hearts lost [1-9]/ { hurt++ } /, finished,/ { done++ }
-  END { printf "%d of %d lost a heart, %d of %d finished\n", hurt, seeds, done, seeds }' "$scratch/lines"
+  END { printf "%d of %d lost a heart, %d of %d finished\n", hurt, seeds, done, seeds }' \
+  "$scratch/lines"

@@ -1,5 +1,6 @@
 #include "playtest/Bot/Campaign.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <set>
@@ -35,13 +36,20 @@ class LongCampaignTest : public GameTest {
     Launch(seed);
   }
 
-  int FirstStageWins(Skill skill) {
-    int wins = 0;
-    for (std::uint64_t seed = 1; seed <= 5; ++seed) {
+  /// A first session from a new save on each of eight seeds.
+  std::vector<SessionRecord> FirstStage(Skill skill) {
+    std::vector<SessionRecord> sessions;
+    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
       LaunchNewSave(seed);
-      wins += Campaign(*driver, skill).Play(1, SessionSeconds).Finished;
+      sessions.push_back(Campaign(*driver, skill).Play(1, SessionSeconds));
     }
-    return wins;
+    return sessions;
+  }
+
+  static int Losses(const SessionRecord& session) {
+    int losses = 0;
+    for (const LevelRecord& level : session.Levels) losses += level.Losses;
+    return losses;
   }
 
   static int GemPrice(std::string_view transaction) {
@@ -54,12 +62,17 @@ class LongCampaignTest : public GameTest {
   }};
 };
 
-TEST_F(LongCampaignTest, ADecentPlayerFinishesTheFirstStageFromANewSave) {
-  EXPECT_GE(FirstStageWins(Skill::Decent), 4);
+// How often charging costs a heart there is measured by tools/balance/sessions.sh.
+TEST_F(LongCampaignTest, ADecentPlayerFinishesTheFirstStageFromANewSaveWithoutALoss) {
+  for (const SessionRecord& session : FirstStage(Skill::Decent)) {
+    EXPECT_TRUE(session.Finished);
+    EXPECT_EQ(Losses(session), 0);
+  }
 }
 
 TEST_F(LongCampaignTest, SoDoesANoviceMoreOftenThanNot) {
-  EXPECT_GE(FirstStageWins(Skill::Novice), 3);
+  const auto sessions = FirstStage(Skill::Novice);
+  EXPECT_GE(std::ranges::count_if(sessions, &SessionRecord::Finished), 5);
 }
 
 TEST_F(LongCampaignTest, WithoutUpgradesANoviceFailsInTheLaterStages) {

@@ -24,6 +24,9 @@ constexpr float ThreatDistance = 12;
 /// Fighting from beside a barrel counts as so many metres of walking.
 constexpr float BarrelCost = 60;
 constexpr float HealthWorthAnExplosive = 150;
+/// Pushing for this long without getting half a metre anywhere means a corner is in the way.
+constexpr float StuckSeconds = 1.5F;
+constexpr float WiggleSeconds = 0.5F;
 constexpr float BlastDistance = 3.5F;
 
 Vec3 Toward(int heading) {
@@ -101,8 +104,7 @@ bool IsWorthAnExplosive(const Battlefield& field, const Guard& guard) {
 
 Vec3 Tactics::Steer(const Battlefield& field) {
   if (Time::Now() >= nextPlanTime) Plan(field);
-  return DirectionAlong(field.WayTo(goal), field.Position) *
-         (skill == Skill::Novice ? 1 : Pace(field));
+  return Unstuck(field, field.WayTo(goal)) * (skill == Skill::Novice ? 1 : Pace(field));
 }
 
 std::optional<ToolUse> Tactics::ChooseTool(const Battlefield& field) {
@@ -218,6 +220,23 @@ Vec3 Tactics::Sidestep(const Battlefield& field, const Guard& guard) {
   }
   // Hemmed in, and standing still is the worst answer to that.
   return FiringSpot(field, guard);
+}
+
+Vec3 Tactics::Unstuck(const Battlefield& field, const Way& way) {
+  const Vec3 direction = DirectionAlong(way, field.Position);
+  if (Time::Now() < wiggleUntil) return AngleAxis(90 * wiggleSide, Axis::Up) * direction;
+  // Shuffling about a spot that is all but reached is no sign of a corner.
+  if (way.Length < 1 || glm::distance(field.Position, lastPlace) > 0.5F) {
+    lastPlace = field.Position;
+    lastPlaceTime = Time::Now();
+  } else if (Time::Now() > lastPlaceTime + StuckSeconds) {
+    // The way hugs a corner that the body cannot round, or wavers between two ways round it: a
+    // step along the obstacle, to either side in turn, frees it as it would free a person.
+    wiggleSide = -wiggleSide;
+    wiggleUntil = Time::Now() + WiggleSeconds;
+    lastPlaceTime = wiggleUntil;
+  }
+  return direction;
 }
 
 void Tactics::NoteProgress(const Battlefield& field) {

@@ -38,6 +38,9 @@ class Tactics {
   bool PlanErrand(const Battlefield& field);
   Engine::Vec3 FiringSpot(const Battlefield& field, const Guard& guard) const;
   Engine::Vec3 Sidestep(const Battlefield& field, const Guard& guard);
+  /// The direction along the way, or a step aside when pushing along it has long got the player
+  /// nowhere.
+  Engine::Vec3 Unstuck(const Battlefield& field, const Way& way);
   void NoteProgress(const Battlefield& field);
   /// Nobody has been hurt for long, so caution is getting nowhere.
   bool Impatient() const;
@@ -51,6 +54,11 @@ class Tactics {
   Engine::Ref<Actor> errand;
   float errandDeadline = 0;
   std::vector<Engine::Ref<Actor>> givenUp;
+
+  Engine::Vec3 lastPlace{0};
+  float lastPlaceTime = 0;
+  float wiggleUntil = 0;
+  float wiggleSide = 1;
 
   float enemyHealth = 0;
   float progressTime = 0;

@@ -45,29 +45,48 @@ Vec3 ToLab(Color color) {
 /// CIE76: the distance in CIELAB.
 float DeltaE(Color a, Color b) { return glm::distance(ToLab(a), ToLab(b)); }
 
-/// A stage's open ground, on which a guard looks along it, away from the player.
-std::string OpenGround(std::string_view kit) {
-  return fmt::format(R"(
-base: {}
-plan: |
+/// One kind of a stage's ground, as its levels lay it: a cell of the plan, and maybe a deck of
+/// coloured tiles over the room.
+struct Ground {
+  std::string_view kit;
+  std::string_view name;
+  char cell;
+  std::string_view deck = "";
+};
+
+void PrintTo(const Ground& ground, std::ostream* out) { *out << ground.name; }
+
+/// A room floored with one kind of ground, in which a guard looks along it, away from the player.
+std::string FlooredWith(const Ground& ground) {
+  std::string plan = R"(
   #############
   #...........#
   #...........#
   #...........#
   #.a.........#
   #...........#
-  #...........#
+  #.....z.....#
   #...........#
   #...........#
   #...........#
   #...........#
   #.....P.....#
   #...........#
-  #############
+  #############)";
+  std::ranges::replace(plan, '.', ground.cell);
+  std::string deck;
+  if (!ground.deck.empty()) {
+    deck = fmt::format(
+        "  - {{template: Deck, at: $z, with: {{width: 11, length: 11, color: \"{}\"}}}}\n",
+        ground.deck);
+  }
+  return fmt::format(R"(
+base: {}
+plan: |{}
 objects:
   - {{template: Sentry, with: {{id: 1, post: $a, facing: 90, then: 90}}}}
-)",
-                     kit);
+{})",
+                     ground.kit, plan, deck);
 }
 
 /// A stall of weapons and one of tools, whose slots show how many sales they have left, and a
@@ -200,33 +219,53 @@ class ReadabilityTest : public GameTest {
   }
 };
 
-TEST_F(ReadabilityTest, EveryStagesConeStandsOutFromItsGroundCalmWonderingAndAlarmed) {
+class ConeReadabilityTest : public ReadabilityTest, public testing::WithParamInterface<Ground> {};
+
+TEST_P(ConeReadabilityTest, StandsOutFromTheGroundCalmWonderingAndAlarmed) {
   constexpr float LeastContrast = 25;
   // The faintest twentieth of a cone may lie below: its smoothed edge, and the ground that shows
   // through the blades of a tuft.
   constexpr float Faintest = 0.05F;
-  for (const std::string_view kit : {"JungleLevel", "DesertLevel", "BaseLevel"}) {
-    UseLevels({OpenGround(kit)});
-    StartRun();
-    driver->Wait(1);
-    Actor& guard = Guard();
-    OptimizedFov& cone = *guard.Object().GetComponentInChildren<OptimizedFov>();
-    const auto expectContrast = [&](std::string_view mind) {
-      const auto contrast = ConeContrast(cone);
-      ASSERT_GT(contrast.size(), 10000U) << kit << ", " << mind << ": the cone is out of sight";
-      EXPECT_GE(contrast[std::size_t(Faintest * contrast.size())], LeastContrast)
-          << kit << ", " << mind << ", median " << contrast[contrast.size() / 2];
-    };
-    ASSERT_EQ(AlertOf(guard), 0);
-    expectContrast("calm");
-    // Just out of the player's reach, in the middle of the cone.
-    PlayerActor().GetTransform().SetPosition(PositionOf(guard) + Vec3(5.5F, 0, 0));
-    ASSERT_TRUE(driver->WaitUntil([&] { return AlertOf(guard) > 0.4F; }, 3));
-    expectContrast("wondering");
-    ASSERT_TRUE(driver->WaitUntil([&] { return AlertOf(guard) > 0.99F; }, 5));
-    expectContrast("alarmed");
-  }
+  UseLevels({FlooredWith(GetParam())});
+  StartRun();
+  driver->Wait(1);
+  Actor& guard = Guard();
+  OptimizedFov& cone = *guard.Object().GetComponentInChildren<OptimizedFov>();
+  const auto expectContrast = [&](std::string_view mind) {
+    const auto contrast = ConeContrast(cone);
+    ASSERT_GT(contrast.size(), 10000U) << mind << ": the cone is out of sight";
+    EXPECT_GE(contrast[std::size_t(Faintest * contrast.size())], LeastContrast)
+        << mind << ", median " << contrast[contrast.size() / 2];
+  };
+  ASSERT_EQ(AlertOf(guard), 0);
+  expectContrast("calm");
+  // Just out of the player's reach, in the middle of the cone.
+  PlayerActor().GetTransform().SetPosition(PositionOf(guard) + Vec3(5.5F, 0, 0));
+  ASSERT_TRUE(driver->WaitUntil([&] { return AlertOf(guard) > 0.4F; }, 3));
+  expectContrast("wondering");
+  ASSERT_TRUE(driver->WaitUntil([&] { return AlertOf(guard) > 0.99F; }, 5));
+  expectContrast("alarmed");
 }
+
+// Every kind of ground that the levels lay where guards look: not water, which stops feet.
+INSTANTIATE_TEST_SUITE_P(
+    EveryStagesGround, ConeReadabilityTest,
+    testing::Values(
+        Ground{"JungleLevel", "JungleGrass", '.'}, Ground{"JungleLevel", "JungleTrack", ':'},
+        Ground{"JungleLevel", "JunglePaving", '_'}, Ground{"JungleLevel", "JungleBridge", '+'},
+        Ground{"JungleLevel", "JungleFerns", ','}, Ground{"DesertLevel", "DesertSand", '.'},
+        Ground{"DesertLevel", "DesertTrack", ':'}, Ground{"DesertLevel", "DesertPaving", '_'},
+        Ground{"DesertLevel", "DesertRails", '+'}, Ground{"DesertLevel", "DesertBones", ','},
+        Ground{"BaseLevel", "BasePlates", '.'}, Ground{"BaseLevel", "BaseWalkway", ':'},
+        Ground{"BaseLevel", "BaseStripes", ','}, Ground{"BaseLevel", "BaseCatwalk", '+'},
+        // The deck's own tint, and those that the levels give it.
+        Ground{"BaseLevel", "BaseDeck", '.', "#55808c"},
+        Ground{"BaseLevel", "BaseVioletDeck", '.', "#6a6296"},
+        Ground{"BaseLevel", "BaseGreenDeck", '.', "#4f7a70"},
+        Ground{"BaseLevel", "BaseOliveDeck", '.', "#6e7266"},
+        Ground{"BaseLevel", "BaseMauveDeck", '.', "#7a6f70"},
+        Ground{"BaseLevel", "BaseRustDeck", '.', "#8a6a6a"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ReadabilityTest, EveryTextInTheWorldIsAsTallAsTheHudsSmallestLabel) {
   UseLevels({Bazaar});

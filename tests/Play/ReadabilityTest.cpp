@@ -74,6 +74,8 @@ std::string FlooredWith(const Ground& ground) {
   #...........#
   #############)";
   std::ranges::replace(plan, '.', ground.cell);
+  // A deck is centred on z; without one, z is ground like the rest.
+  if (ground.deck.empty()) std::ranges::replace(plan, 'z', ground.cell);
   std::string deck;
   if (!ground.deck.empty()) {
     deck = fmt::format(

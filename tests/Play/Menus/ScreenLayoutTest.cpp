@@ -67,10 +67,13 @@ TEST_F(ScreenLayoutTest, EveryScreenFitsTallAndWideWindows) {
 }
 
 TEST_F(ScreenLayoutTest, TheSettingsCoverNoCounterNorTheStripAndKeepHomeApart) {
-  const auto area = [](std::string_view path) {
-    const SceneObject* found = Scenes::FindObject(path);
+  const auto find = [](std::string_view path) -> SceneObject& {
+    SceneObject* found = Scenes::FindObject(path);
     if (!found) ThrowMissing("object", path);
-    const Placement placed = Placement::Of(*found);
+    return *found;
+  };
+  const auto area = [&](std::string_view path) {
+    const Placement placed = Placement::Of(find(path));
     return placed.ToCanvas(placed.Area);
   };
   const auto apart = [](const Rect& one, const Rect& other) {
@@ -82,11 +85,11 @@ TEST_F(ScreenLayoutTest, TheSettingsCoverNoCounterNorTheStripAndKeepHomeApart) {
     driver.emplace(Entry::GameSettings{assetFolder.Path(), dataFolder.Path()}, window);
     driver->Until("MainScreen", 5);
     driver->Tap("SettingsButton");
-    EXPECT_FALSE(Scenes::FindObject("Box/HomeButton")->ActiveInHierarchy()) << "no run to leave";
+    EXPECT_FALSE(find("Box/HomeButton").ActiveInHierarchy()) << "no run to leave";
 
     const Rect box = area("SettingsPanel/Box");
     EXPECT_TRUE(box.Intersection(area("Info/Gems")).IsEmpty());
-    const auto& markers = Scenes::FindObject("Strip/Markers")->Children();
+    const auto& markers = find("Strip/Markers").Children();
     const auto boss = std::ranges::find_if(markers, [](const auto& marker) {
       return marker->ActiveSelf() && marker->Find("Boss")->ActiveSelf();
     });

@@ -1,7 +1,6 @@
 #include "Runtime/GameCommands/Commands/PlayerBuildCommands.h"
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "GameModel/Attributes/AttributesExtensions.h"
@@ -31,16 +30,17 @@ std::string FirstWeaponOf(const Sheet& sheet) {
 
 /// A bonus picked up in the level, which a rebuild must not take away.
 struct RunningBonus {
-  std::string_view id;
+  std::string id;
   Sheet sheet;
   float applyTime;
 };
 
 std::vector<RunningBonus> RunningBonusesOf(const Actor& actor) {
   std::vector<RunningBonus> running;
-  for (const std::string_view id : {"LightningReflexes", "QuadDamage", "StealthBonus"}) {
-    const auto effect = actor.GetEffectById(HashedText(id));
-    if (const auto* bonus = dynamic_cast<const Behaviours::TimedBonus*>(effect.Get())) {
+  for (const auto& [id, effect] : actor.RunningEffects) {
+    // An effect also stands under the ids that it inherits; its own id is enough.
+    const auto* bonus = dynamic_cast<const Behaviours::TimedBonus*>(effect.get());
+    if (bonus && id == bonus->Id()) {
       running.push_back({id, bonus->CustomAttributes, bonus->ApplyTime});
     }
   }

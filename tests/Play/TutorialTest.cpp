@@ -1,3 +1,4 @@
+#include "Engine/Core/Time.h"
 #include "Engine/Rendering/Camera.h"
 #include "Runtime/Behaviours/Weapons/Loadout.h"
 #include "Runtime/Tutorial/TutorialManager.h"
@@ -29,11 +30,15 @@ TEST_F(TutorialTest, ANewPlayerIsTaughtTheConesMovingAndATool) {
   TapFor("PlayButton", "none");
   EXPECT_EQ(Step(), "Cones");
 
+  // A step that takes the player's touches holds the level while it waits.
+  const float heldAt = Time::Now();
   driver->Wait(0.5F);
+  EXPECT_EQ(Time::Now(), heldAt);
   EXPECT_THROW(driver->Tap("Tool1"), Failure);
   const Vec3 guard = PositionOf(*Data().Level.Enemies().at(0));
   driver->TapAt(Service<Camera>().WorldToScreenPoint(guard));
   ASSERT_EQ(Step(), "Move");
+  EXPECT_EQ(Time::Scale(), 1) << "walking is taught in a running level";
 
   driver->FingerDown(0, {270, 200});
   driver->FingerMove(0, {270, 280});
@@ -42,8 +47,10 @@ TEST_F(TutorialTest, ANewPlayerIsTaughtTheConesMovingAndATool) {
   ASSERT_TRUE(Reaches("Tool", 0.2F));
 
   driver->Wait(0.1F);
+  EXPECT_EQ(Time::Scale(), 0);
   driver->Tap("Tool1");
   EXPECT_EQ(Step(), "none");
+  EXPECT_EQ(Time::Scale(), 1);
   EXPECT_EQ(PlayerActor().GetEffect<Runtime::Behaviours::Loadout>()->ActiveToolId, "FragGrenade");
   driver->Tap("Tool1");
   PlayUntil("WinScreen", 120);
@@ -57,6 +64,7 @@ TEST_F(TutorialTest, ItMakesWayForAPopupAndEndsByItself) {
   TapFor("ReadyButton", "none");
   EXPECT_TRUE(Reaches("Cones", 0.1F));
   EXPECT_TRUE(Reaches("none", 22));
+  EXPECT_EQ(Time::Scale(), 1) << "a step that gives up lets the level go";
   EXPECT_NO_THROW(driver->Tap("Tool1"));
   EXPECT_FALSE(Reaches("Cones", 2));
 }

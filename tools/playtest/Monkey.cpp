@@ -6,7 +6,6 @@
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Time.h"
 #include "GameModel/Game/GameData.h"
-#include "Representation/UI/Common/Popups/PauseWhileShown.h"
 #include "playtest/Driver.h"
 #include "playtest/GameView.h"
 
@@ -75,9 +74,10 @@ void Monkey::UseFinger(int finger) {
 }
 
 void Monkey::CheckForAWayOn() {
-  // The settings panel holds the level still on purpose, and offers its own ways on.
-  const bool held = Representation::UI::Common::PauseWhileShown::AnyShown();
-  const bool inLevel = TopPopup() == "none" && ScreensAreAtRest() && (Time::Scale() > 0 || held);
+  // The settings panel and the tutorial hold the level still on purpose, and offer their own ways
+  // on.
+  const bool inLevel =
+      TopPopup() == "none" && ScreensAreAtRest() && (Time::Scale() > 0 || Time::Held());
   stuckSeconds = inLevel || (TopPopup() != "none" && !GraphicRaycaster::FindTappable().empty())
                      ? 0
                      : stuckSeconds + 1;

@@ -14,6 +14,7 @@ struct FrameClock {
   float delta = 0;
   float unscaledDelta = 0;
   float scale = 1;
+  int holds = 0;
   std::int64_t frames = 0;
 } frameClock;
 
@@ -25,8 +26,12 @@ float UnscaledNow() { return static_cast<float>(frameClock.unscaledNow); }
 float UnscaledDelta() { return frameClock.unscaledDelta; }
 std::int64_t FrameCount() { return frameClock.frames; }
 
-float Scale() { return frameClock.scale; }
+float Scale() { return Held() ? 0 : frameClock.scale; }
 void SetScale(float scale) { frameClock.scale = std::max(0.F, scale); }
+
+void Hold() { ++frameClock.holds; }
+void Release() { frameClock.holds = std::max(0, frameClock.holds - 1); }
+bool Held() { return frameClock.holds > 0; }
 
 float StepFraction() { return std::min(static_cast<float>(frameClock.unstepped) / FixedStep, 1.F); }
 
@@ -34,7 +39,7 @@ void Reset() { frameClock = {}; }
 
 void BeginFrame(float realSeconds) {
   frameClock.unscaledDelta = std::clamp(realSeconds, 0.F, LongestFrame);
-  frameClock.delta = frameClock.unscaledDelta * frameClock.scale;
+  frameClock.delta = frameClock.unscaledDelta * Scale();
   frameClock.unscaledNow += frameClock.unscaledDelta;
   frameClock.now += frameClock.delta;
   frameClock.unstepped += frameClock.delta;

@@ -16,9 +16,17 @@ float UnscaledNow();
 float UnscaledDelta();
 std::int64_t FrameCount();
 
+/// 0 while the clock is held, else the scale that was set last.
 float Scale();
-/// 0 pauses the game. It takes effect from the next frame; a negative scale counts as 0.
+/// 0 pauses the game. It takes effect from the next frame; a negative scale counts as 0. Set while
+/// the clock is held, it waits for the last hold to let go.
 void SetScale(float scale);
+
+/// Stops game time until as many releases have come. Whoever covers the game holds it, and the
+/// scale that it ran at comes back with the last release. A release without a hold does nothing.
+void Hold();
+void Release();
+bool Held();
 
 /// How far game time has gone from the last physics step toward the next, 0..1.
 float StepFraction();

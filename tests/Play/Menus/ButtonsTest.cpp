@@ -6,9 +6,14 @@
 #include <vector>
 
 #include "Engine/Audio/AudioSystem.h"
+#include "Engine/Canvas/EventSystem.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Scene/Scenes.h"
 #include "Engine/Services/Reports.h"
+#include "GameModel/Input/InputData.h"
+#include "GameModel/UIModel/UINavigation.h"
 #include "Play/Menus/MenuTest.h"
+#include "Runtime/Behaviours/AIStates/EnemyAI.h"
 #include "Runtime/GameCommands/GlobalCommands.h"
 
 namespace {
@@ -122,20 +127,80 @@ TEST_F(ButtonsTest, TheSettingsHoldTheLevelStillUntilTheyCloseByWhicheverWay) {
   }
 }
 
-TEST_F(ButtonsTest, TheSettingsAndTheArmoryHoldTheLevelTogether) {
+TEST_F(ButtonsTest, WhatLiesOverALevelHoldsItAndGivesBackTheSpeedThatItHad) {
+  struct Case {
+    std::string_view over;
+    std::function<void()> open;
+    std::function<void()> close;
+  };
+  // The armory can come up over the open settings only by the game's own doing: the menu takes
+  // the touch that would ask for it.
+  const auto openArmory = [&] {
+    Service<GameModel::UIModel::UINavigation>().OpenPopup("WeaponsScreen").Forget();
+    driver->Until("WeaponsScreen", 2);
+  };
+  const std::initializer_list<Case> cases{
+      {"the settings", [&] { driver->Tap("SettingsButton"); },
+       [&] { driver->Tap("SettingsButton"); }},
+      {"the armory", [&] { TapFor("ArmoryOffer", "WeaponsScreen"); },
+       [&] { TapFor("ReadyButton", "none"); }},
+      {"both",
+       [&] {
+         driver->Tap("SettingsButton");
+         openArmory();
+       },
+       [&] { TapFor("ReadyButton", "none"); }},
+  };
+  UseLevels({TestLevels::LoneGuard});
+  for (const float speed : {1.F, 0.25F}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(fmt::format("{} at {}", c.over, speed));
+      StartRun();
+      Actor& guard = *Data().Level.Enemies().at(0);
+      if (speed < 1) {
+        PlayerActor().ApplyEffect("LightningReflexes", Data().Configs.Attributes.At("SlowMoItem"));
+      }
+      driver->RunFrame();
+      ASSERT_EQ(Engine::Time::Scale(), speed);
+
+      c.open();
+      const float opened = Engine::Time::Now();
+      const float alert = guard.GetEffect<Runtime::Behaviours::EnemyAI>()->Blackboard.Alert();
+      for (int frame = 0; frame < 60; ++frame) {
+        driver->RunFrame();
+        ASSERT_EQ(Engine::Time::Now(), opened) << "frame " << frame;
+      }
+      EXPECT_EQ(guard.GetEffect<Runtime::Behaviours::EnemyAI>()->Blackboard.Alert(), alert);
+      EXPECT_THROW(driver->Tap("Tool1"), Failure);
+
+      c.close();
+      EXPECT_EQ(Engine::Time::Scale(), speed);
+      EXPECT_THROW(driver->Tap("SoundButton"), Failure);
+    }
+  }
+}
+
+TEST_F(ButtonsTest, UnderTheSettingsNoTouchReachesTheHudOrTheLevel) {
   UseLevels({TestLevels::LoneGuard});
   StartRun();
-  driver->Tap("SettingsButton");
-  const float opened = Engine::Time::Now();
-  // The settings fade out with the rest of the HUD while the armory comes up.
-  driver->Tap("ArmoryOffer");
-  for (int frame = 0; frame < 60; ++frame) {
-    driver->RunFrame();
-    ASSERT_EQ(Engine::Time::Now(), opened) << "frame " << frame;
+  std::vector<Engine::Rect> controls;
+  for (const char* path : {"Hud/Tools/Column/Tool1", "Weapon1", "ArmoryOffer"}) {
+    controls.push_back(*Engine::GraphicRaycaster::ReachableRect(*Engine::Scenes::FindObject(path)));
   }
-  TapFor("ReadyButton", "none");
-  EXPECT_EQ(Engine::Time::Scale(), 1);
-  EXPECT_THROW(driver->Tap("SoundButton"), Failure);
+  driver->Tap("SettingsButton");
+  for (const Engine::Rect& control : controls) {
+    EXPECT_EQ(Engine::GraphicRaycaster::Raycast(control.Center())->Name(), "SettingsPanel");
+  }
+  driver->FingerDown(0, {270, 600});
+  driver->FingerMove(0, {270, 400});
+  driver->Wait(0.5F);
+  driver->FingerUp(0);
+  EXPECT_TRUE(
+      Engine::IsZero(PlayerActor().Input->Input2D(GameModel::InputModel::Movement2D).Value()));
+
+  driver->Tap("SettingsButton");
+  driver->Wait(0.5F);
+  EXPECT_NO_THROW(TapFor("ArmoryOffer", "WeaponsScreen")) << "the offer stood through the drag";
 }
 
 TEST_F(ButtonsTest, APlainContinueReloadsUnpaidAndARestartBeginsTheRunAgain) {

@@ -8,6 +8,7 @@
 #include "Engine/Canvas/Canvas.h"
 #include "Engine/Canvas/EventSystem.h"
 #include "Engine/Canvas/RectTransform.h"
+#include "Engine/Scene/Scenes.h"
 #include "Play/Menus/MenuTest.h"
 #include "Representation/UI/Windows/WeaponsScreen.h"
 
@@ -62,6 +63,46 @@ TEST_F(ScreenLayoutTest, EveryScreenFitsTallAndWideWindows) {
       ExpectTextsToFit(*popup);
       ExpectControlsToSuitAFinger(*popup);
     }
+  }
+}
+
+TEST_F(ScreenLayoutTest, TheSettingsCoverNoCounterNorTheStripAndKeepHomeApart) {
+  const auto find = [](std::string_view path) -> SceneObject& {
+    SceneObject* found = Scenes::FindObject(path);
+    if (!found) ThrowMissing("object", path);
+    return *found;
+  };
+  const auto area = [&](std::string_view path) {
+    const Placement placed = Placement::Of(find(path));
+    return placed.ToCanvas(placed.Area);
+  };
+  const auto apart = [](const Rect& one, const Rect& other) {
+    const float gap = std::max(other.Min.y - one.Max.y, one.Min.y - other.Max.y);
+    return gap >= std::min(one.Size().y, other.Size().y) / 3;
+  };
+  for (const Vec2 window : {Vec2(540, 960), Vec2(400, 880), Vec2(720, 1680), Vec2(1280, 720)}) {
+    SCOPED_TRACE(fmt::format("{} x {}", window.x, window.y));
+    driver.emplace(Entry::GameSettings{assetFolder.Path(), dataFolder.Path()}, window);
+    driver->Until("MainScreen", 5);
+    driver->Tap("SettingsButton");
+    EXPECT_FALSE(find("Box/HomeButton").ActiveInHierarchy()) << "no run to leave";
+
+    const Rect box = area("SettingsPanel/Box");
+    EXPECT_TRUE(box.Intersection(area("Info/Gems")).IsEmpty());
+    const auto& markers = find("Strip/Markers").Children();
+    const auto boss = std::ranges::find_if(markers, [](const auto& marker) {
+      return marker->ActiveSelf() && marker->Find("Boss")->ActiveSelf();
+    });
+    ASSERT_NE(boss, markers.end());
+    EXPECT_TRUE(box.Intersection(area((*boss)->Find("Boss")->Path())).IsEmpty());
+
+    driver->Tap("SettingsButton");
+    TapFor("PlayButton", "none");
+    driver->Wait(25);
+    driver->Tap("SettingsButton");
+    const Rect home = area("Box/HomeButton");
+    EXPECT_TRUE(apart(home, area("SettingsMenu/SettingsButton")));
+    EXPECT_TRUE(apart(home, area("Box/SoundButton")));
   }
 }
 

@@ -180,8 +180,9 @@ TEST_F(GuardTest, HeFiresInBurstsOfAimedTimeEvenWithNoPauseBetweenThem) {
   }
 }
 
-TEST_F(GuardTest, HitsAlarmHimAndHisSensesRunOnWhileTheGameIsPaused) {
-  Configure("PistolGunnerAI", {{"AI-HitAlert", "0.3"}, {"AI-AlertFadeRate", "0"}});
+TEST_F(GuardTest, HitsAlarmHimAndHisSensesKeepRealTimeInSlowMotionButRestInAPause) {
+  Configure("PistolGunnerAI",
+            {{"AI-HitAlert", "0.3"}, {"AI-AlertFadeRate", "0"}, {"AI-VisionSharpness", "0.5"}});
   LoadSentry();
   Run(0.5F);
   Hit(*guard, 1);
@@ -190,10 +191,21 @@ TEST_F(GuardTest, HitsAlarmHimAndHisSensesRunOnWhileTheGameIsPaused) {
 
   SpawnPacifist({0, 0, 3});
   RunFrames();
-  Time::SetScale(0);
+  Time::Hold();
   Run(3);
-  EXPECT_EQ(Mind().Alert(), 1);
-  EXPECT_EQ(State(), "EnemyInQuestion") << "his doubt is timed in game time";
+  EXPECT_EQ(Mind().Alert(), 0.3F) << "a held level must not get the player caught";
+  EXPECT_EQ(State(), "EnemyIdle");
+
+  Time::Release();
+  const auto gainInAMoment = [&](float scale) {
+    Time::SetScale(scale);
+    const float before = Mind().Alert();
+    Run(0.5F);
+    return Mind().Alert() - before;
+  };
+  const float atFullSpeed = gainInAMoment(1);
+  EXPECT_GT(atFullSpeed, 0);
+  EXPECT_NEAR(gainInAMoment(0.25F), atFullSpeed, atFullSpeed / 4) << "on the real clock";
 }
 
 TEST_F(GuardTest, WithoutARouteHeStandsAndRoutesGoWithTheirScene) {

@@ -28,7 +28,9 @@ void EnemyAI::OnApply() {
 bool EnemyAI::Updated() const { return Time::UnscaledNow() < lastUpdateTime + updateRate; }
 
 void EnemyAI::Update() {
-  if (Updated() || Actor->IsDead()) return;
+  // The senses keep their real-time rate in slow motion, but a held level must not get the player
+  // caught: nothing is seen or heard while the game stands still.
+  if (Updated() || Actor->IsDead() || Time::Scale() == 0) return;
   lastUpdateTime = Time::UnscaledNow();
   Blackboard.Perception.Update(updateRate);
 

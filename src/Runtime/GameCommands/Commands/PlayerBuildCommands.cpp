@@ -1,11 +1,13 @@
 #include "Runtime/GameCommands/Commands/PlayerBuildCommands.h"
 
 #include <string>
+#include <vector>
 
 #include "GameModel/Attributes/AttributesExtensions.h"
 #include "GameModel/GameConfigs/Configs.h"
 #include "GameModel/LevelData/Level.h"
 #include "GameModel/PlayerData/Player.h"
+#include "Runtime/Behaviours/Pickups/TimedBonuses.h"
 #include "Runtime/Behaviours/Weapons/Loadout.h"
 #include "Runtime/GameUtilities/Functions/Equipment.h"
 #include "Runtime/GameUtilities/Functions/ItemsUtils.h"
@@ -24,6 +26,33 @@ namespace {
 std::string FirstWeaponOf(const Sheet& sheet) {
   const auto& weapons = Loadout_Weapons(sheet)->Values;
   return weapons.empty() ? std::string() : *weapons.begin();
+}
+
+/// A bonus picked up in the level, which a rebuild must not take away.
+struct RunningBonus {
+  std::string id;
+  Sheet sheet;
+  float applyTime;
+};
+
+std::vector<RunningBonus> RunningBonusesOf(const Actor& actor) {
+  std::vector<RunningBonus> running;
+  for (const auto& [id, effect] : actor.RunningEffects) {
+    // An effect also stands under the ids that it inherits; its own id is enough.
+    const auto* bonus = dynamic_cast<const Behaviours::TimedBonus*>(effect.get());
+    if (bonus && id == bonus->Id()) {
+      running.push_back({id, bonus->CustomAttributes, bonus->ApplyTime});
+    }
+  }
+  return running;
+}
+
+/// With the time that it had left: slow motion comes back with its speed.
+void Resume(Actor& actor, const RunningBonus& bonus) {
+  actor.ApplyEffect(HashedText(bonus.id), bonus.sheet);
+  if (const auto effect = actor.GetEffectById(HashedText(bonus.id))) {
+    dynamic_cast<Behaviours::TimedBonus&>(*effect).ApplyTime = bonus.applyTime;
+  }
 }
 
 }  // namespace
@@ -66,8 +95,10 @@ void UpdatePlayerEquipment::Execute() {
   ActorInfo_Abilities(sheet)->Values.Add("CollectZone");
 
   Actor& actor = *level->Player();
+  const auto bonuses = RunningBonusesOf(actor);
   actor.Init(actor.Id(), player->CharacterId, sheet);
   ApplyHeldUpgrades(actor);
+  for (const RunningBonus& bonus : bonuses) Resume(actor, bonus);
 }
 
 void UpdatePlayerLoadout::Execute() {

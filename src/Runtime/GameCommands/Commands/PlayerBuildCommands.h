@@ -25,7 +25,8 @@ class PlayerBuildCommand : public Utils::Commands::Command {
   Engine::Injected<Equipment> equipment;
 };
 
-/// Builds the player's actor afresh from the character's sheet, which also heals it.
+/// Builds the player's actor afresh from the character's sheet, which also heals it. The timed
+/// bonuses that it ran go on for the time that they had left.
 class UpdatePlayerEquipment final : public PlayerBuildCommand {
  public:
   void Execute();

@@ -88,9 +88,9 @@ void StartGame::GrantStartingLoadout() {
   }
 }
 
-void PauseGame::Execute() { Time::SetScale(0); }
+void PauseGame::Execute() { Time::Hold(); }
 
-void ResumeGame::Execute() { Time::SetScale(1); }
+void ResumeGame::Execute() { Time::Release(); }
 
 void ApplyLevelRewards::Describe(MemberTable& members) {
   members.Inject("player", player);

@@ -40,13 +40,13 @@ class StartGame final : public Utils::Commands::Command {
   Engine::Injected<ActivatePlayer> activatePlayer;
 };
 
-/// Stops game time. Pauses are not counted: one resume ends them all.
+/// Holds game time still. Pauses are counted, so that each holder resumes only its own.
 class PauseGame final : public Utils::Commands::Command {
  public:
   void Execute();
 };
 
-/// Lets game time run at its normal speed.
+/// Lets go of one pause. The last gives back the speed that the game ran at, slow motion included.
 class ResumeGame final : public Utils::Commands::Command {
  public:
   void Execute();

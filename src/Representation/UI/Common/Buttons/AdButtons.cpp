@@ -18,7 +18,7 @@ using namespace Engine;
 
 namespace {
 
-/// Answers whether the reward was earned. The game resumes either way.
+/// Answers whether the reward was earned. Its pause is let go either way.
 Task<bool> ShowWhilePaused(GlobalCommands* commands, IAds* ads, std::string placement,
                            std::function<void()> onReward) {
   commands->PauseGame->Execute();

@@ -25,15 +25,6 @@ std::string_view WithoutTrailing(std::string_view text, std::string_view charact
   return text.substr(0, text.find_last_not_of(characters) + 1);
 }
 
-/// The first of LC_ALL, LC_NUMERIC and LANG that is set and not empty, in the order of precedence
-/// that the C library gives them; null when none is.
-const char* NumericLocaleName(const Environment& environment) {
-  for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
-    if (const char* name = environment(variable); name && *name) return name;
-  }
-  return nullptr;
-}
-
 /// Takes the last character off `text` if it is one of `characters`.
 bool TakeLast(std::string_view& text, std::string_view characters) {
   if (text.empty() || characters.find(text.back()) == std::string_view::npos) return false;
@@ -72,6 +63,15 @@ std::string WrapEachLine(std::string_view input, std::string_view prefix, std::s
   }
   result.pop_back();
   return result;
+}
+
+/// The first of LC_ALL, LC_NUMERIC and LANG that is set and not empty, in the order of precedence
+/// that the C library gives them; null when none is.
+const char* NumericLocaleName(const Environment& environment) {
+  for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+    if (const char* name = environment(variable); name && *name) return name;
+  }
+  return nullptr;
 }
 
 }  // namespace

@@ -118,7 +118,9 @@ TEST_F(ContentTest, AMistakeInATableOrTemplateIsFoundAndItsFileNamed) {
       {"templates", "Turret.yaml", "TurretExplode", "TurretBurst",
        "Turret.yaml: needs the template TurretBurstVFX"},
       {"templates", "GameOverScreen.yaml", "HomeButton: {}", "RestartPopupButton: {}",
-       "GameOverScreen.yaml: must carry no RestartPopupButton"}};
+       "GameOverScreen.yaml: must carry no RestartPopupButton"},
+      {"templates", "CharactersScreen.yaml", "BackButton: {}", "HomeButton: {}",
+       "CharactersScreen.yaml: names BackButton after what it does not carry"}};
   {
     const Engine::World world;
     for (const Case& c : cases) {

@@ -4,7 +4,9 @@
 #include <string>
 
 #include "Engine/Rendering/Texture.h"
+#include "GameModel/Attributes/AttributesExtensions.h"
 #include "Support/GameTest.h"
+#include "playtest/Bot/Bot.h"
 
 namespace {
 
@@ -30,6 +32,23 @@ TEST_F(ScriptTest, TheBotFinishesASessionWithNoErrorLogged) {
   Boot();
   EXPECT_EQ(Run("bot 1500")["popup"], "SessionFinishScreen");
   EXPECT_EQ(Run("state")["errors"], 0);
+}
+
+TEST_F(ScriptTest, PlayedCountsEachTimeTheBotHadToStepAsideToGetFree) {
+  UseLevels({TestLevels::LoneGuard});
+  StartRun();
+  // Held fast, as a corner that the body cannot round holds it: pushing gets the player nowhere.
+  const GameModel::Attributes::FloatHandle speed =
+      GameModel::Attributes::Movement_Speed(PlayerActor().Attributes);
+  speed->SetMultiplier("Held", -1);
+  Bot bot(*driver);
+  EXPECT_THROW(bot.PlaySession(6), Failure);
+  EXPECT_GE(bot.Played().front().StepsAside, 2);
+
+  speed->RemoveMultiplier("Held");
+  bot.PlaySession(60);
+  EXPECT_EQ(bot.Played().front().StepsAside, 0);
+  EXPECT_EQ(Answer("state")["errors"], 0);
 }
 
 TEST_F(ScriptTest, TheSameSeedAndScriptGiveTheSameStateWhetherOrNotAFrameIsDrawn) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -106,16 +108,53 @@ TEST(StringUtilsTest, CaseAndLinesConvert) {
 TEST(StringUtilsTest, TwoDecimalsRoundHalvesToEvenAndWholeResultsHaveNone) {
   struct Case {
     float value;
-    const char *withPoint, *withComma;
+    const char *withPoint, *withArabicSeparator;
   };
   for (const Case c : {Case{100, "100", "100"},
-                       {-0.5f, "-0.50", "-0,50"},
-                       {2.125f, "2.12", "2,12"},
-                       {1234.5f, "1234.50", "1234,50"},
+                       {-0.5f, "-0.50", "-0\u066b50"},
+                       {2.125f, "2.12", "2\u066b12"},
+                       {1234.5f, "1234.50", "1234\u066b50"},
                        {1.005f, "1", "1"},
                        {-0.001f, "0", "0"}}) {
-    EXPECT_EQ(FormatToTwoDecimals(c.value, '.'), c.withPoint);
-    EXPECT_EQ(FormatToTwoDecimals(c.value, ','), c.withComma);
+    EXPECT_EQ(FormatToTwoDecimals(c.value, "."), c.withPoint);
+    EXPECT_EQ(FormatToTwoDecimals(c.value, "\u066b"), c.withArabicSeparator);
+  }
+}
+
+/// Finds the locales that the build compiles for these tests, besides the machine's own.
+class DecimalSeparatorTest : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { setenv("LOCPATH", TEST_LOCALES, 1); }
+  static void TearDownTestSuite() { unsetenv("LOCPATH"); }
+};
+
+TEST_F(DecimalSeparatorTest, OnlyTheNumberFormatThatTheEnvironmentNamesCounts) {
+  using Variables = std::map<std::string, std::string>;
+  struct Case {
+    Variables environment;
+    const char* separator;
+  };
+  for (const auto& [environment, separator] : std::vector<Case>{
+           {{}, "."},
+           {{{"LANG", "de_DE.UTF-8"}}, ","},
+           {{{"LANG", "C.UTF-8"}}, "."},
+           // Whatever the other categories name, installed or not.
+           {{{"LANG", "en_US.UTF-8"}, {"LC_NUMERIC", "de_DE.UTF-8"}}, ","},
+           {{{"LC_CTYPE", "UTF-8"}, {"LC_NUMERIC", "de_DE.UTF-8"}}, ","},
+           {{{"LC_CTYPE", "de_DE.UTF-8"}, {"LC_MONETARY", "de_DE.UTF-8"}}, "."},
+           // LC_ALL wins, then LC_NUMERIC, then LANG; an empty one counts as unset.
+           {{{"LANG", "de_DE.UTF-8"}, {"LC_NUMERIC", "C"}}, "."},
+           {{{"LC_ALL", "C"}, {"LC_NUMERIC", "de_DE.UTF-8"}}, "."},
+           {{{"LC_ALL", ""}, {"LC_NUMERIC", ""}, {"LANG", "de_DE.UTF-8"}}, ","},
+           // A number format that is not installed is not made up from another variable.
+           {{{"LC_NUMERIC", "xx_XX.UTF-8"}, {"LANG", "de_DE.UTF-8"}}, "."},
+           // Arabic script's separator takes two bytes, and keeps both.
+           {{{"LC_NUMERIC", "ps_AF.UTF-8"}}, "\u066b"}}) {
+    const auto lookUp = [&](const char* name) -> const char* {
+      const auto found = environment.find(name);
+      return found == environment.end() ? nullptr : found->second.c_str();
+    };
+    EXPECT_EQ(DecimalSeparator(lookUp), separator) << testing::PrintToString(environment);
   }
 }
 

@@ -2,8 +2,9 @@
 # Usage: levels.sh PLAYER SEEDS LEVEL...
 # PLAYER (bot or novice) plays each level first in a session from a new save, with the starter's
 # gear, once for each seed from 1 to SEEDS, three at a time. Prints a line a level and seed: its
-# seconds, health lost and losses, or that the player ran out of time in it. The playtest commands
-# in BEFORE, if it is set, run as the session starts: "debug WeaponId Magnum", "debug EquipWeapon".
+# seconds, health lost, losses and the times that a corner held the player, or that the player ran
+# out of time in it. The playtest commands in BEFORE, if it is set, run as the session starts:
+# "debug WeaponId Magnum", "debug EquipWeapon".
 set -euo pipefail
 here="$(dirname "${BASH_SOURCE[0]}")"
 playtest="$here/../../build/release/playtest"
@@ -29,7 +30,7 @@ play() {
     "$playtest" --assets "$scratch/$level" --seed "$seed" | tail -n 1 |
     jq -r --arg level "$level" --arg seed "$seed" '
       if .ok then .played[0] | "\(.id) seed \($seed): \(.seconds | round) s,"
-        + " health lost \(.healthLost | round), losses \(.losses)"
+        + " health lost \(.healthLost | round), losses \(.losses), stepped aside \(.stepsAside)"
       elif (.error | contains($level)) then "\($level) seed \($seed): ran out of time"
       else "\($level) seed \($seed): \(.error)" end'
 }

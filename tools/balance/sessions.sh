@@ -2,8 +2,8 @@
 # Usage: sessions.sh PLAYER [SEEDS] [JOBS]
 # From a new save, PLAYER (bot, novice or campaign) plays the first stage, or with campaign every
 # stage, once for each seed from 1 to SEEDS (8), on JOBS (3) processes. Prints a line a seed and a
-# total: hearts lost, whether it finished, coins, seconds, and each level's health lost and losses
-# (x).
+# total: hearts lost, whether it finished, coins, seconds, and each level's health lost, losses (x)
+# and the times that a corner held the player (aside).
 # Files in the folder ASSETS, if it is set, win over the shipped ones.
 set -euo pipefail
 playtest="$(dirname "${BASH_SOURCE[0]}")/../../build/release/playtest"
@@ -32,7 +32,8 @@ seq "$seeds" | xargs -P "$jobs" -I{} bash -c 'play_seed {}'
 # One line a session: the levels as the bot records them, or the failure that ended it.
 summary='
   def losses: if .losses > 0 then " x\(.losses)" else "" end;
-  def levels: [.played[] | "\(.id) \(.healthLost | round)\(losses)"] | join(", ");
+  def asides: if .stepsAside > 0 then " aside \(.stepsAside)" else "" end;
+  def levels: [.played[] | "\(.id) \(.healthLost | round)\(losses)\(asides)"] | join(", ");
   def line($seed; $stage; $finished; $played):
     "seed \($seed)" + (if $stage then " stage \($stage)" else "" end)
     + ": hearts lost \([$played[].losses] | add // 0),"

@@ -28,7 +28,8 @@ Json ToJson(const std::vector<LevelRecord>& levels) {
                     {"seconds", Rounded(level.Seconds)},
                     {"healthLost", Rounded(level.HealthLost)},
                     {"losses", level.Losses},
-                    {"coins", level.Coins}});
+                    {"coins", level.Coins},
+                    {"stepsAside", level.StepsAside}});
   }
   return list;
 }

@@ -1,12 +1,13 @@
 #include "Utils/StringExtensions/StringUtils.h"
 
 #include <fmt/format.h>
+#include <langinfo.h>
 
 #include <algorithm>
 #include <charconv>
+#include <clocale>
 #include <cmath>
-#include <locale>
-#include <stdexcept>
+#include <cstdlib>
 
 namespace Utils::StringExtensions::StringUtils {
 namespace {
@@ -62,6 +63,15 @@ std::string WrapEachLine(std::string_view input, std::string_view prefix, std::s
   }
   result.pop_back();
   return result;
+}
+
+/// The first of LC_ALL, LC_NUMERIC and LANG that is set and not empty, in the order of precedence
+/// that the C library gives them; null when none is.
+const char* NumericLocaleName(const Environment& environment) {
+  for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+    if (const char* name = environment(variable); name && *name) return name;
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -189,22 +199,31 @@ std::string AppendToEachLine(std::string_view input, std::string_view appendStri
 
 std::string Tabulate(std::string_view input) { return PrependToEachLine(input, "    "); }
 
-char SystemDecimalPoint() {
-  static const char point = [] {
-    try {
-      return std::use_facet<std::numpunct<char>>(std::locale("")).decimal_point();
-    } catch (const std::runtime_error&) {
-      return '.';
-    }
-  }();
-  return point;
+std::string DecimalSeparator(const Environment& environment) {
+  const char* name = NumericLocaleName(environment);
+  if (!name) return ".";
+  // Only the number category is loaded, so a locale that the other categories name, installed or
+  // not, is no matter.
+  const locale_t locale = newlocale(LC_NUMERIC_MASK, name, nullptr);
+  if (!locale) return ".";
+  std::string separator = nl_langinfo_l(RADIXCHAR, locale);
+  freelocale(locale);
+  return separator.empty() ? "." : separator;
 }
 
-std::string FormatToTwoDecimals(float value, char decimalPoint) {
+const std::string& SystemDecimalSeparator() {
+  static const std::string separator =
+      DecimalSeparator([](const char* name) { return std::getenv(name); });
+  return separator;
+}
+
+std::string FormatToTwoDecimals(float value, std::string_view decimalSeparator) {
   const float rounded = std::nearbyint(value * 100.0f) / 100.0f;
   if (rounded == 0) return "0";  // Never "-0".
   std::string text = fmt::format("{:.{}f}", rounded, rounded == std::trunc(rounded) ? 0 : 2);
-  std::ranges::replace(text, '.', decimalPoint);
+  if (const size_t point = text.find('.'); point != std::string::npos) {
+    text.replace(point, 1, decimalSeparator);
+  }
   return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,14 +51,22 @@ std::string AppendToEachLine(std::string_view input, std::string_view appendStri
 /// Indents every line by four blanks.
 std::string Tabulate(std::string_view input);
 
-/// The decimal separator of the user's number format (LC_ALL, LC_NUMERIC or LANG), or a point
-/// where that names no installed locale. Read once, and without changing the C locale, on which the
-/// reading of the tables relies.
-char SystemDecimalPoint();
+/// Looks an environment variable up: its value, or null when it is not set.
+using Environment = std::function<const char*(const char* name)>;
+
+/// The decimal separator of the number format that an environment names, whole, for it may take
+/// more than one byte. LC_ALL, else LC_NUMERIC, else LANG names it, whichever is set and not empty;
+/// no other category counts. A point where none is set or the one named is not installed.
+std::string DecimalSeparator(const Environment& environment);
+
+/// The decimal separator of the process's environment, read once, and without changing the C
+/// locale, on which the reading of the tables relies.
+const std::string& SystemDecimalSeparator();
 
 /// Rounds to hundredths, halves to even, and leaves the decimals off a whole result: "3", "0.50",
 /// or "0,50" where the decimal separator is a comma.
-std::string FormatToTwoDecimals(float value, char decimalPoint = SystemDecimalPoint());
+std::string FormatToTwoDecimals(float value,
+                                std::string_view decimalSeparator = SystemDecimalSeparator());
 
 std::string_view Trim(std::string_view input);
 std::string ToLower(std::string_view input);

@@ -5,6 +5,7 @@
 #include "Content/Rules/ContentRules.h"
 #include "Engine/Data/Resources.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Template.h"
 
@@ -101,6 +102,13 @@ void CheckPopup(const Configs& configs, const Blueprint& popup, const Suspect& s
   const Blueprint& front = popup.Children.back();
   suspect.Require(ComponentOf(front, "InteractionLocker") && BlocksTouches(front),
                   "needs a locker in front of all else");
+  // Buttons are found by their object's name, so a name must not promise another one's flow.
+  for (const Blueprint* object : ObjectsOf(popup)) {
+    const bool namedAfterAButton =
+        object->Name.ends_with("Button") && ComponentRegistry::Find(object->Name);
+    suspect.Require(!namedAfterAButton || ComponentOf(*object, object->Name),
+                    "names {} after what it does not carry", object->Name);
+  }
   for (const std::string& id : FieldTexts(popup, "OpenPopupButton", "popupId")) {
     suspect.Require(HasTemplate(id), "opens {}, which is no popup", id);
   }

@@ -209,7 +209,7 @@ TEST_F(ShopScreensTest, WhatTheArmorySellsShowsAsOwnedAndIsCarriedIntoTheRun) {
 TEST_F(ShopScreensTest, TheMainScreensArmoryLeadsBackThereOnlyUntilSomethingIsBought) {
   LaunchWithGems(100);
   TapFor("ArmoryButton", "WeaponsScreen");
-  TapFor("BackButton", "MainScreen");
+  TapFor("HomeButton", "MainScreen");
   EXPECT_EQ(Gems(), 100);
   EXPECT_EQ(Engine::Time::Scale(), 1);
   EXPECT_FALSE(PlayerActor().Enabled());
@@ -218,18 +218,31 @@ TEST_F(ShopScreensTest, TheMainScreensArmoryLeadsBackThereOnlyUntilSomethingIsBo
   TapFor("ArmoryButton", "WeaponsScreen");
   TapFor("ReadyButton", "none");
   TapFor("ArmoryOffer", "WeaponsScreen");
-  EXPECT_FALSE(Shown("BackButton"));
+  EXPECT_FALSE(Shown("HomeButton"));
   TapFor("ReadyButton", "none");
   driver->Tap("SettingsButton");
   TapFor("HomeButton", "MainScreen");
 
   TapFor("ArmoryButton", "WeaponsScreen");
   driver->Tap("Weapons/Shotgun");
-  EXPECT_TRUE(Shown("BackButton"));
+  EXPECT_TRUE(Shown("HomeButton"));
   Buy("Weapons/Shotgun");
-  EXPECT_FALSE(Shown("BackButton"));
+  EXPECT_FALSE(Shown("HomeButton"));
   TapFor("ReadyButton", "none");
   EXPECT_EQ(Hands().CurrentWeaponId, "Shotgun");
+}
+
+TEST_F(ShopScreensTest, AnArmoryOfAnotherKindIsReportedAndStartsNoRun) {
+  WriteAsset("templates/WeaponsScreen.yaml", R"(
+template: PopupFrame
+CharactersScreen: {locker: Locker}
+)");
+  LaunchWithGems(100);
+  driver->Tap("ArmoryButton");
+  driver->Wait(1);
+  EXPECT_EQ(TopPopup(), "MainScreen");
+  EXPECT_FALSE(PlayerActor().Enabled());
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("is no armory")));
 }
 
 TEST_F(ShopScreensTest, AFifthToolReplacesTheChosenOneOrIsLeftOnTheShelf) {

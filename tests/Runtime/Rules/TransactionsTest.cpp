@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -67,7 +66,9 @@ TEST_F(TransactionsTest, ACardShowsWhatTheNextLevelAdds) {
     upgrades.AddUpgradeItem(c.held);
     // Written with a point here, and shown with the separator of the machine's number format.
     std::string text = c.text;
-    std::ranges::replace(text, '.', Utils::StringExtensions::StringUtils::SystemDecimalPoint());
+    if (const size_t point = text.find('.'); point != std::string::npos) {
+      text.replace(point, 1, Utils::StringExtensions::StringUtils::SystemDecimalSeparator());
+    }
     EXPECT_EQ(upgrades.GetUpgradeValueString(upgrades.ExtractId(c.held)), text) << c.held;
   }
   EXPECT_THAT(warnings, Contains("No target attribute id for upgrade: HeartsMeta"));

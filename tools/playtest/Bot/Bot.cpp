@@ -75,7 +75,9 @@ void Bot::PlayLevel() {
   const std::optional<Battlefield> field = Battlefield::Survey();
   if (!field) return hands.LetGo();
   if (const auto use = attempt.tactics.ChooseTool(*field)) return hands.Use(*use);
+  const int stepsAside = attempt.tactics.StepsAside();
   hands.Push(attempt.tactics.Steer(*field));
+  played.back().StepsAside += attempt.tactics.StepsAside() - stepsAside;
 }
 
 void Bot::Record(const Actor& player) {

@@ -22,6 +22,8 @@ struct LevelRecord {
   int Losses = 0;
   /// Earned, whatever was spent.
   int Coins = 0;
+  /// Times that a corner held the player, and it had to step aside to get free.
+  int StepsAside = 0;
 };
 
 /// Plays a session. It reads the world freely, but acts only by touch and gets no help from the

@@ -235,6 +235,7 @@ Vec3 Tactics::Unstuck(const Battlefield& field, const Way& way) {
     wiggleSide = -wiggleSide;
     wiggleUntil = Time::Now() + WiggleSeconds;
     lastPlaceTime = wiggleUntil;
+    ++stepsAside;
   }
   return direction;
 }

@@ -33,6 +33,9 @@ class Tactics {
   /// A med-kit when badly hurt; an explosive for a crowd or a tough enemy.
   std::optional<ToolUse> ChooseTool(const Battlefield& field);
 
+  /// How often a corner has held the player, so that it had to step aside to get free.
+  int StepsAside() const { return stepsAside; }
+
  private:
   void Plan(const Battlefield& field);
   bool PlanErrand(const Battlefield& field);
@@ -59,6 +62,7 @@ class Tactics {
   float lastPlaceTime = 0;
   float wiggleUntil = 0;
   float wiggleSide = 1;
+  int stepsAside = 0;
 
   float enemyHealth = 0;
   float progressTime = 0;

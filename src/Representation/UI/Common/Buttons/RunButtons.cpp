@@ -1,5 +1,7 @@
 #include "Representation/UI/Common/Buttons/RunButtons.h"
 
+#include <stdexcept>
+
 #include "Engine/Canvas/Button.h"
 #include "Engine/Scene/Scene.h"
 #include "GameModel/GameConfigs/Configs.h"
@@ -29,10 +31,13 @@ void ArmoryButton::Describe(MemberTable& members) {
 }
 
 Task<> ArmoryButton::Run() {
+  // Checked first, so that a screen list without it starts no run that nothing leads back from.
+  const auto armory = navigation->GetPopup<Windows::Weapon::WeaponsScreen>();
+  if (!armory) throw std::logic_error("The popup WeaponsScreen is missing, or is no armory");
   globalCommands->StartGame->Execute();
   // The armory is up as soon as its opening begins, and hides its way back whenever it comes up.
   Task<> opening = navigation->OpenPopup("WeaponsScreen");
-  navigation->GetPopup<Windows::Weapon::WeaponsScreen>()->OfferWayBack();
+  armory->OfferWayBack();
   co_await opening;
   analyticsProvider->SendEvent("popup_WeaponsScreen");
 }

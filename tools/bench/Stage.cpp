@@ -43,7 +43,7 @@ const std::vector<LevelSize>& LevelSizes() {
 
 Stage::Stage(const std::filesystem::path& assetFolder, bool listens)
     : driver({assetFolder, dataFolder.Path()}) {
-  if (listens && !GetSystem<AudioSystem>().OpenLoopback()) {
+  if (listens && !GetSystem<AudioSystem>().OpenLoopback(false)) {
     throw Playtest::Failure("The loopback device could not be opened");
   }
   driver.Until("MainScreen", 5);

@@ -30,9 +30,9 @@ std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
   return Open(alcOpenDevice(nullptr), attributes.data());
 }
 
-std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate) {
+std::unique_ptr<AudioDevice> AudioDevice::OpenLoopback(int sampleRate, bool limited) {
   // clang-format off
-  const std::array<ALCint, 9> attributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE,
+  const std::array<ALCint, 9> attributes{ALC_OUTPUT_LIMITER_SOFT, limited ? ALC_TRUE : ALC_FALSE,
                                          ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT,
                                          ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
                                          ALC_FREQUENCY, sampleRate, 0};

@@ -22,7 +22,7 @@ class AudioDevice {
 
   /// Null when there is none.
   static std::unique_ptr<AudioDevice> OpenSpeakers();
-  static std::unique_ptr<AudioDevice> OpenLoopback(int sampleRate);
+  static std::unique_ptr<AudioDevice> OpenLoopback(int sampleRate, bool limited);
 
   AudioDevice(const AudioDevice&) = delete;
   AudioDevice& operator=(const AudioDevice&) = delete;

@@ -106,9 +106,10 @@ bool LevelIsOver() {
 
 /// The first calm seconds of a level, the hero standing at its start; then the whole level as the
 /// bot plays it, until it is won or lost.
-void RecordLevel(const std::filesystem::path& folder, float calmSeconds, const std::string& level) {
+void RecordLevel(const std::filesystem::path& folder, float calmSeconds, const std::string& level,
+                 std::uint64_t seed) {
   constexpr float MostSeconds = 600;
-  Bench::Stage stage({}, true);
+  Bench::Stage stage({}, true, seed);
   Recorder recorder(stage.Driver());
   stage.Enter(level);
   recorder.Take();
@@ -171,6 +172,7 @@ int main(int argc, char** argv) {
   std::string fightLevel;
   std::string walkLevel = "Jungle02";
   std::string barrelLevel = "Desert09";
+  std::uint64_t seed = 0;
   CLI::App app(
       "Records what Hushfire plays: the main screen, the combat music, a level's calm start, a "
       "whole level played by the bot, chains of barrels, and the busiest firefight.");
@@ -185,6 +187,8 @@ int main(int argc, char** argv) {
       ->capture_default_str();
   app.add_option("--barrels", barrelLevel, "The level whose barrels are set off")
       ->capture_default_str();
+  app.add_option("--seed", seed, "The seed of the game whose level the bot plays")
+      ->capture_default_str();
   CLI11_PARSE(app, argc, argv);
 
   try {
@@ -192,7 +196,7 @@ int main(int argc, char** argv) {
     if (fightLevel.empty()) fightLevel = Bench::BusiestLevel();
     std::filesystem::create_directories(folder);
     RecordMainScreen(folder, seconds);
-    RecordLevel(folder, calmSeconds, walkLevel);
+    RecordLevel(folder, calmSeconds, walkLevel, seed);
     RecordBarrels(folder, barrelLevel);
     RecordFirefight(folder, seconds, fightLevel);
   } catch (const std::exception& failure) {

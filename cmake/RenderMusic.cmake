@@ -20,7 +20,13 @@ set(sox ${SOX} -R -D -V1)
 # over the loudest 24 dB, keeps every note clear and lets the piece play louder. It works on the
 # whole take, before the loop is closed, so the seam stays seamless.
 set(even ${OUTPUT}.even)
-execute_process(COMMAND ${sox} ${take} -t wav ${even} norm 0 compand 0.002,0.15 6:-24,-24,0,-12 0 -20 0.002
+# Under a fight the music's peaks would meet the fight's: a limiter, looking 2 ms ahead, can hold
+# its loudest DB down as well.
+if(tune MATCHES "\n% limit ([0-9.]+)")
+  set(held -${CMAKE_MATCH_1})
+  set(limit norm 0 compand 0.0002,0.1 ${held},${held},0,${held} 0 -90 0.002)
+endif()
+execute_process(COMMAND ${sox} ${take} -t wav ${even} norm 0 compand 0.002,0.15 6:-24,-24,0,-12 0 -20 0.002 ${limit}
                 COMMAND_ERROR_IS_FATAL ANY)
 file(RENAME ${even} ${take})
 if(tune MATCHES "\n% loop ([0-9.]+)")

@@ -1,60 +1,234 @@
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <numbers>
 #include <vector>
 
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioSystem.h"
 #include "GameModel/Services/SoundEffects/AudioPlayer.h"
+#include "Runtime/Behaviours/Health/Damage.h"
 #include "Support/GameTest.h"
 
 namespace {
 
 using namespace Engine;
 
-struct Loudness {
-  float Peak = 0;
-  float Mean = 0;
+/// Left and right in turn, as the loopback device gives them.
+using Samples = std::vector<float>;
+
+/// One second-order section of a filter.
+class Biquad {
+ public:
+  Biquad(std::array<double, 3> b, std::array<double, 2> a) : b(b), a(a) {}
+
+  double operator()(double x) {
+    const double y = b[0] * x + z[0];
+    z[0] = b[1] * x - a[0] * y + z[1];
+    z[1] = b[2] * x - a[1] * y;
+    return y;
+  }
+
+ private:
+  std::array<double, 3> b;
+  std::array<double, 2> a;
+  std::array<double, 2> z{};
 };
+
+/// How a loudness meter hears: a shelf that lifts the highs by 4 dB, and a cut of the deepest lows.
+std::array<Biquad, 2> KWeighting() {
+  constexpr double Rate = AudioSystem::LoopbackRate;
+  const double k = std::tan(std::numbers::pi * 1681.974450955533 / Rate);
+  const double q = 0.7071752369554196;
+  const double high = std::pow(10, 3.999843853973347 / 20);
+  const double band = std::pow(high, 0.4996667741545416);
+  const double a0 = 1 + k / q + k * k;
+  const Biquad shelf({(high + band * k / q + k * k) / a0, 2 * (k * k - high) / a0,
+                      (high - band * k / q + k * k) / a0},
+                     {2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0});
+  const double c = std::tan(std::numbers::pi * 38.13547087602444 / Rate);
+  const double r = 0.5003270373238773;
+  const double c0 = 1 + c / r + c * c;
+  const Biquad lows({1, -2, 1}, {2 * (c * c - 1) / c0, (1 - c / r + c * c) / c0});
+  return {shelf, lows};
+}
+
+double Lufs(double meanSquare) { return -0.691 + 10 * std::log10(meanSquare); }
+
+/// Integrated loudness, as meters give it: over blocks of 400 ms that overlap by three quarters,
+/// leaving out the silent ones and those 10 LU under the rest.
+float IntegratedLoudness(const Samples& stereo) {
+  constexpr std::size_t Step = AudioSystem::LoopbackRate / 10;
+  std::array<std::array<Biquad, 2>, 2> weighting{KWeighting(), KWeighting()};
+  std::vector<double> steps(stereo.size() / 2 / Step);
+  for (std::size_t frame = 0; frame < steps.size() * Step; ++frame) {
+    for (std::size_t channel = 0; channel < 2; ++channel) {
+      double heard = stereo[2 * frame + channel];
+      for (Biquad& filter : weighting[channel]) heard = filter(heard);
+      steps[frame / Step] += heard * heard / Step;
+    }
+  }
+  std::vector<double> blocks;
+  for (std::size_t last = 3; last < steps.size(); ++last) {
+    blocks.push_back((steps[last - 3] + steps[last - 2] + steps[last - 1] + steps[last]) / 4);
+  }
+  const auto meanAbove = [&](double gate) {
+    double sum = 0;
+    int count = 0;
+    for (const double block : blocks) {
+      if (Lufs(block) > gate) sum += block, ++count;
+    }
+    return count > 0 ? sum / count : 0;
+  };
+  constexpr double Silence = -70;
+  return static_cast<float>(Lufs(meanAbove(std::max(Silence, Lufs(meanAbove(Silence)) - 10))));
+}
+
+/// The highest level in dBFS that the wave reaches, between its samples too: each gap is looked
+/// into at three points, by a windowed sinc of twelve taps.
+float TruePeak(const Samples& stereo) {
+  constexpr int Taps = 12;
+  constexpr int Between = 3;
+  std::array<std::array<float, Taps>, Between> weights{};
+  for (int point = 0; point < Between; ++point) {
+    for (int tap = 0; tap < Taps; ++tap) {
+      const double t = (point + 1) / (Between + 1.0) - (tap - Taps / 2 + 1);
+      const double sinc = std::sin(std::numbers::pi * t) / (std::numbers::pi * t);
+      weights[point][tap] = static_cast<float>(sinc * (1 + std::cos(std::numbers::pi * t / 6)) / 2);
+    }
+  }
+  const std::ptrdiff_t frames = std::ssize(stereo) / 2;
+  float peak = 0;
+  for (std::ptrdiff_t frame = 0; frame < frames; ++frame) {
+    for (int channel = 0; channel < 2; ++channel) {
+      peak = std::max(peak, std::abs(stereo[2 * frame + channel]));
+      if (frame < Taps / 2 - 1 || frame + Taps / 2 >= frames) continue;
+      for (const auto& weight : weights) {
+        float value = 0;
+        for (int tap = 0; tap < Taps; ++tap) {
+          value += weight[tap] * stereo[2 * (frame + tap - Taps / 2 + 1) + channel];
+        }
+        peak = std::max(peak, std::abs(value));
+      }
+    }
+  }
+  return 20 * std::log10(peak);
+}
+
+struct Loudness {
+  float Lufs = 0;
+  float TruePeak = 0;
+};
+
+/// Four barrels two metres apart, and five in a row: each row goes off in one frame. A guard out
+/// of the way, shut in, keeps the level from being won.
+const char* const BarrelYard = R"(
+base: JungleLevel
+plan: |
+  ###########
+  #.........#
+  #.O.O.O.O.#
+  #.........#
+  #.........#
+  #.........#
+  #.........#
+  #.........#
+  #.........#
+  #..OOOOO..#
+  #.........#
+  #.........#
+  #.........#
+  #.........#
+  #....P....#
+  ###########
+  #...#######
+  #.a.#######
+  #...#######
+  ###########
+objects:
+  - {template: Sentry, with: {id: 1, post: $a, facing: 0, then: 10}}
+)";
 
 class SoundMixTest : public GameTest {
  protected:
+  /// Boots to the main screen, hearing what the speakers play before their limiter.
+  void LaunchListening() {
+    Boot();
+    ASSERT_TRUE(GetSystem<AudioSystem>().OpenLoopback(false));
+    driver->Until("MainScreen", 5);
+  }
+
   /// Runs the game, and measures what comes out of the speakers.
   Loudness Listen(float seconds) {
     constexpr float Slice = 1.F / Playtest::Driver::FrameRate;
-    float peak = 0;
-    double energy = 0;
-    double count = 0;
+    Samples heard;
     for (int frame = 0; frame < static_cast<int>(seconds / Slice); ++frame) {
       driver->RunFrame();
-      for (const float sample : GetSystem<AudioSystem>().Listen(Slice)) {
-        peak = std::max(peak, std::abs(sample));
-        energy += sample * sample;
-        ++count;
+      const Samples slice = GetSystem<AudioSystem>().Listen(Slice);
+      heard.insert(heard.end(), slice.begin(), slice.end());
+    }
+    return {IntegratedLoudness(heard), TruePeak(heard)};
+  }
+
+  static std::vector<Ref<Playtest::Actor>> StandingBarrels() {
+    std::vector<Ref<Playtest::Actor>> barrels;
+    for (const auto& [id, actor] : Data().Level.Actors) {
+      if (actor && actor->ActorTypeId() == "ExplosiveBarrel" && !actor->IsDead()) {
+        barrels.push_back(actor);
       }
     }
-    return {peak, static_cast<float>(std::sqrt(energy / count))};
+    return barrels;
   }
 };
 
-TEST_F(SoundMixTest, TheMainScreenIsLoudAndTheMusicIsHeardUnderAFirefightThatDoesNotClip) {
-  UseLevels({TestLevels::FiringSquad});
-  Boot();
-  ASSERT_TRUE(GetSystem<AudioSystem>().OpenLoopback());
-  driver->Until("MainScreen", 5);
-  const Loudness menu = Listen(3);
-  // The quiet mix of old gave a fifth of this.
-  EXPECT_GT(menu.Mean, 0.1F) << "too quiet for a phone's speaker";
+TEST_F(SoundMixTest, ALevelPlaysAboutAsLoudAsTheMainScreen) {
+  UseLevels({TestLevels::LoneGuard});
+  LaunchListening();
+  const Loudness menu = Listen(5);
+  EXPECT_NEAR(menu.Lufs, -16, 2) << "a phone game's loudness";
 
+  TapFor("PlayButton", "none");
+  const Loudness calm = Listen(5);
+  EXPECT_GT(calm.Lufs, -21);
+  EXPECT_NEAR(calm.Lufs, menu.Lufs, 4) << "entering a level must not drop or jump";
+}
+
+TEST_F(SoundMixTest, TheFirefightIsTheLoudestAndKeepsItsHeadroom) {
+  UseLevels({TestLevels::FiringSquad});
+  LaunchListening();
   using namespace GameModel::Services::SoundEffects;
   Playtest::Service<AudioPlayer>().PlayLoop(MusicType::Combat1);
-  const Loudness combatMusic = Listen(3);
-  EXPECT_GT(combatMusic.Mean, 0.02F);
+  const Loudness combatMusic = Listen(4);
 
   TapFor("PlayButton", "none");
   const Loudness fight = Listen(4);
-  EXPECT_GT(fight.Mean, 1.4F * combatMusic.Mean);
-  EXPECT_LT(fight.Peak, 0.89F) << "less than 1 dB of headroom";
+  EXPECT_GT(fight.Lufs, combatMusic.Lufs + 1) << "the music must not drown the fight";
+  EXPECT_LE(fight.TruePeak, -1) << "less than 1 dB of headroom";
+}
+
+TEST_F(SoundMixTest, ARowOfBarrelsGoingOffTogetherKeepsTheHeadroom) {
+  UseLevels({BarrelYard});
+  LaunchListening();
+  TapFor("PlayButton", "none");
+  Listen(1);
+  for (const int row : {4, 5}) {
+    SCOPED_TRACE(fmt::format("a row of {}", row));
+    const auto standing = StandingBarrels();
+    ASSERT_FALSE(standing.empty());
+    // The top row first, from its left end.
+    const auto first = std::ranges::max(standing, {}, [](const auto& barrel) {
+      const Vec3 at = Playtest::PositionOf(*barrel);
+      return at.z - at.x / 100;
+    });
+    constexpr float Lethal = 1e6F;
+    first->ApplyEffect("Damage",
+                       Runtime::Behaviours::MakeDamagePacket(Data().Configs, Lethal, Lethal));
+    EXPECT_EQ(std::ssize(standing) - std::ssize(StandingBarrels()), row) << "one chain, at once";
+    EXPECT_LE(Listen(3).TruePeak, -1);
+  }
 }
 
 TEST_F(SoundMixTest, TheLoopsRingOnAcrossTheirSeam) {
@@ -63,7 +237,15 @@ TEST_F(SoundMixTest, TheLoopsRingOnAcrossTheirSeam) {
     SCOPED_TRACE(name);
     const AudioClip clip = AudioClip::Find(name);
     const auto samples = clip.ReadSamples();
-    EXPECT_LT(std::abs(samples.front() - samples[samples.size() - clip.Channels()]), 300)
+    const std::size_t channels = clip.Channels();
+    // The seam may step no further than the wave does on either side of it.
+    int steepest = 0;
+    for (std::size_t i = 0; i < 20 * channels; i += channels) {
+      steepest = std::max(
+          {steepest, std::abs(samples[i + channels] - samples[i]),
+           std::abs(samples[samples.size() - 1 - i] - samples[samples.size() - 1 - i - channels])});
+    }
+    EXPECT_LE(std::abs(samples.front() - samples[samples.size() - channels]), 2 * steepest + 50)
         << "a click";
     const auto lastBeat = samples.end() - clip.SampleRate() * clip.Channels() / 2;
     EXPECT_GT(*std::max_element(lastBeat, samples.end()), 1000) << "a gap";

@@ -41,11 +41,11 @@ Vec3 ThickOf(const std::vector<Ref<Actor>>& enemies) {
   });
 }
 
+}  // namespace
+
 void Toughen(const Actor& actor) {
   Durability_Health(actor.Attributes)->SetMultiplier("Bench", 999);
 }
-
-}  // namespace
 
 std::vector<Ref<Actor>> StartFight(Stage& stage, const std::string& levelId) {
   stage.Enter(levelId);

@@ -14,4 +14,7 @@ namespace Bench {
 /// and show their numbers. Returns the level's enemies.
 std::vector<Engine::Ref<Playtest::Actor>> StartFight(Stage& stage, const std::string& levelId);
 
+/// Gives the actor a thousand times its health: hits still land, but it does not fall.
+void Toughen(const Playtest::Actor& actor);
+
 }  // namespace Bench

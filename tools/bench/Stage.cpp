@@ -41,9 +41,9 @@ const std::vector<LevelSize>& LevelSizes() {
 
 }  // namespace
 
-Stage::Stage(const std::filesystem::path& assetFolder, bool listens)
-    : driver({assetFolder, dataFolder.Path()}) {
-  if (listens && !GetSystem<AudioSystem>().OpenLoopback()) {
+Stage::Stage(const std::filesystem::path& assetFolder, bool listens, std::uint64_t seed)
+    : driver({assetFolder, dataFolder.Path(), seed}) {
+  if (listens && !GetSystem<AudioSystem>().OpenLoopback(false)) {
     throw Playtest::Failure("The loopback device could not be opened");
   }
   driver.Until("MainScreen", 5);

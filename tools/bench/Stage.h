@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -13,9 +14,10 @@ namespace Bench {
 class Stage {
  public:
   /// The files of the folder, if there is one, win over the shipped ones. A stage that listens
-  /// plays into the loopback device from its first frame: fetch the sound of every frame, or the
-  /// voices that nobody has fetched stay busy.
-  explicit Stage(const std::filesystem::path& assetFolder = {}, bool listens = false);
+  /// plays into the loopback device from its first frame, with no limiter, so that a sum past full
+  /// scale shows: fetch the sound of every frame, or the voices that nobody has fetched stay busy.
+  explicit Stage(const std::filesystem::path& assetFolder = {}, bool listens = false,
+                 std::uint64_t seed = 0);
 
   /// Puts that scene in the run's present place, and starts it.
   void Enter(const std::string& levelId);

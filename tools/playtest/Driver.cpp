@@ -65,6 +65,7 @@ void Driver::RunFrame() {
     throw Failure(fmt::format("The game has quit with status {}", application.ExitCode()));
   }
   game->World().RunFrame(1.F / FrameRate);
+  FrameRan.Raise();
 }
 
 void Driver::Wait(float seconds) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "Engine/Core/Event.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Math.h"
 #include "Entry/Game.h"
@@ -61,6 +62,9 @@ class Driver {
 
   /// Errors and exceptions logged so far, over every launch.
   int Errors() const { return errors; }
+
+  /// After every frame that is run, by whatever command: what records the game keeps up with it.
+  Engine::Event<> FrameRan;
 
  private:
   void RequireDown(int finger) const;

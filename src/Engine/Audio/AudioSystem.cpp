@@ -20,9 +20,9 @@ bool AudioSystem::OpenDevice() {
   return Use(AudioDevice::OpenSpeakers());
 }
 
-bool AudioSystem::OpenLoopback() {
+bool AudioSystem::OpenLoopback(bool limited) {
   device.reset();
-  return Use(AudioDevice::OpenLoopback(LoopbackRate));
+  return Use(AudioDevice::OpenLoopback(LoopbackRate, limited));
 }
 
 bool AudioSystem::Use(std::unique_ptr<AudioDevice> opened) {

@@ -23,8 +23,10 @@ class AudioSystem final : public System {
   /// false. They fall silent while the program is in the background.
   bool OpenDevice();
 
-  /// Opens a device whose sound is fetched with `Listen`, in place of the speakers.
-  bool OpenLoopback();
+  /// Opens a device whose sound is fetched with `Listen`, in place of the speakers. Like them it
+  /// has a limiter that stops the sum from clipping, unless a measure asks to hear the sum as it
+  /// is.
+  bool OpenLoopback(bool limited = true);
   /// Mixes the next seconds of the loopback device: left and right in turn, from -1 to 1.
   std::vector<float> Listen(float seconds);
 

@@ -113,9 +113,37 @@ TEST_F(AudioSourceTest, PitchRaisesTheTone) {
 TEST_F(AudioSourceTest, MoreSoundsThanVoicesNeitherClipNorChangeTheGame) {
   ASSERT_TRUE(Audio().OpenLoopback());
   AudioSource* last = nullptr;
-  for (int i = 0; i < 60; ++i) (last = &SpawnSource())->Play();
+  for (int i = 0; i < 60; ++i) {
+    (last = &SpawnSource())->SetLoop(true);
+    last->Play();
+    RunFrames(2);
+  }
   EXPECT_THAT(Peak(), testing::AllOf(testing::Gt(0.5F), testing::Lt(1.001F)));
   EXPECT_TRUE(last->IsPlaying());
+}
+
+TEST_F(AudioSourceTest, CopiesOfAClipStartedTogetherAreHeardAsOne) {
+  ASSERT_TRUE(Audio().OpenLoopback(false));
+  SpawnSource().Play();
+  const float alone = Peak();
+  Audio().Listen(0.5F);
+  RunFrames(2);
+
+  for (int copy = 0; copy < 3; ++copy) SpawnSource().Play();
+  RunFrames(1);
+  SpawnSource().Play();
+  EXPECT_NEAR(Peak(), alone, 0.01F) << "copies a frame apart would still add up";
+  RunFrames(1);
+  SpawnSource().Play();
+  EXPECT_GT(Peak(), 1.5F * alone) << "two frames apart, each is a sound of its own";
+
+  Audio().Listen(0.5F);
+  RunFrames(2);
+  AudioSource& again = SpawnSource();
+  again.Play();
+  again.Stop();
+  again.Play();
+  EXPECT_NEAR(Peak(), alone, 0.01F) << "a sound that starts over must be heard";
 }
 
 TEST_F(AudioSourceTest, EveryShippedClipIsHeard) {

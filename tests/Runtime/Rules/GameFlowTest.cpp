@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Physics/CharacterController.h"
 #include "Engine/Scene/Scenes.h"
 #include "Support/RulesTest.h"
@@ -75,6 +76,24 @@ TEST_F(GameFlowTest, WinningLeadsThroughTheLevelsToTheEndOfTheSession) {
   EXPECT_EQ(player.MaxLevel, 3);
   EXPECT_THAT(reports, Contains(HasSubstr("levelVictory_Keep")).Times(1));
   EXPECT_THAT(reports, Contains(HasSubstr("weapon_Pistol_Victory")).Times(3));
+}
+
+TEST_F(GameFlowTest, SavesAskedForInAFrameAreWrittenOnceAtItsEnd) {
+  Launch();
+  int writes = 0;
+  const LogListener counter([&](LogLevel, std::string_view message) {
+    if (message.starts_with("Saved Player")) ++writes;
+  });
+  player.Gems()->SetAmount(77);
+  for (int i = 0; i < 5; ++i) commands.SaveGame->Execute();
+  EXPECT_EQ(writes, 0);
+  EXPECT_NE(Saved()->Gems()->Amount(), 77) << "not before the frame ends";
+
+  RunFrames(1);
+  EXPECT_EQ(writes, 1);
+  EXPECT_EQ(Saved()->Gems()->Amount(), 77);
+  RunFrames(3);
+  EXPECT_EQ(writes, 1) << "a frame that asks for nothing writes nothing";
 }
 
 TEST_F(GameFlowTest, ARunSurvivesAsManyLossesAsItHasHearts) {

@@ -154,7 +154,7 @@ TEST_F(LevelEndScreensTest, AFinishedSessionPaysAGemForTenCoinsOnceAndOpensTheNe
 
   Win("SessionFinishScreen");
   EXPECT_EQ(TextOf("Gems/Amount"), "12");
-  EXPECT_EQ(Gems(), 12) << "paid as it is shown";
+  EXPECT_EQ(Gems(), 12) << "paid by the win";
   TapTwice("ContinueButton");
   driver->Until("MainScreen", 5);
   EXPECT_EQ(Gems(), 12);
@@ -168,6 +168,23 @@ TEST_F(LevelEndScreensTest, AFinishedSessionPaysAGemForTenCoinsOnceAndOpensTheNe
   Data().Player.StageData.StageStatus.Set(2, true);
   TapFor("Missions/Jungle", "MainScreen");
   EXPECT_FALSE(isOpen("Missions/Base"));
+}
+
+TEST_F(LevelEndScreensTest, AScreenOpenedWithoutAWinPaysNothingAndFinishesNoStage) {
+  UseLevels({LoneGuard});
+  StartRun();
+  driver->Debug("Coins", "95");
+  const int gems = Gems();
+  for (const char* screen : {"WinScreen", "SessionFinishScreen"}) {
+    SCOPED_TRACE(screen);
+    Data().Navigation.OpenPopup(screen).Forget();
+    driver->Until(screen, 5);
+    EXPECT_EQ(TextOf("Gems/Amount"), "0");
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_FALSE(Data().Player.StageData.StageStatus.At(1));
+    Data().Navigation.Back().Forget();
+    driver->Until("none", 5);
+  }
 }
 
 TEST_F(LevelEndScreensTest, ARetryPaysTheLevelsRewardsOnlyForAWholeAdvertisement) {

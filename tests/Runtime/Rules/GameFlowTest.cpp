@@ -57,21 +57,32 @@ TEST_F(GameFlowTest, AHeartBoughtOnTheMainScreenCountsInTheVeryNextRun) {
   EXPECT_EQ(session.PendingHearts, 2);
 }
 
-TEST_F(GameFlowTest, WinningLeadsThroughTheLevelsToTheEndOfTheSession) {
+TEST_F(GameFlowTest, EachWinPaysInItsOwnSaveAndTheLastFinishesTheStage) {
   StartRun();
-  for (int level = 1; level <= 2; ++level) {
+  struct Case {
+    int level, gems, coins;
+  };
+  // The levels pay 1 gem and 10 coins, then 2 and 20; the last pays 5 gems, and 1 for 10 coins.
+  for (const Case c : {Case{1, 31, 10}, {2, 33, 30}}) {
+    SCOPED_TRACE(c.level);
     Kill("Guard 1");
     EXPECT_EQ(Popup(), "WinScreen");
-    EXPECT_EQ(Saved()->Session.PendingLevel, level + 1);
-    commands.ApplyLevelRewards->Execute();
+    const auto saved = Saved();
+    EXPECT_EQ(saved->Session.PendingLevel, c.level + 1);
+    EXPECT_EQ(saved->Gems()->Amount(), c.gems);
+    EXPECT_EQ(saved->Coins()->Amount(), c.coins);
     Finish(commands.RestartLevel->Execute());
     EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("RulesEntry", session.CurrentLevelId()));
+    EXPECT_EQ(player.Gems()->Amount(), c.gems) << "nothing more on the way to the next level";
   }
-  EXPECT_EQ(Held("Coin"), 30);
-  EXPECT_EQ(Saved()->Gems()->Amount(), 33);
 
   Kill("Guard 1");
   EXPECT_EQ(Popup(), "SessionFinishScreen");
+  EXPECT_EQ(commands.WinLevel->Paid().Gems, 5 + 3);
+  const auto saved = Saved();
+  EXPECT_EQ(saved->Gems()->Amount(), 41);
+  EXPECT_EQ(saved->Coins()->Amount(), 30);
+  EXPECT_TRUE(saved->StageData.StageStatus.At(1));
   EXPECT_EQ(session.PendingLevel, 3);
   EXPECT_EQ(player.MaxLevel, 3);
   EXPECT_THAT(reports, Contains(HasSubstr("levelVictory_Keep")).Times(1));

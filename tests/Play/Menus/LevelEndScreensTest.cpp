@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <string>
 #include <vector>
 
@@ -203,6 +205,31 @@ TEST_F(LevelEndScreensTest, ARetryPaysTheLevelsRewardsOnlyForAWholeAdvertisement
   driver->Until("none", 6);
   EXPECT_EQ(SessionAmount("Coin"), 10);
   EXPECT_EQ(Session().CurrentLevel, 1);
+}
+
+TEST_F(LevelEndScreensTest, TheRewardedRetrySaysWhatItPaysInEachCurrencyAndPaysThat) {
+  struct Case {
+    int coins, gems;
+    const char* label;
+  };
+  for (const Case c : {Case{45, 9, R"(Retry with +45 <sprite name="Coin"> +9 <sprite name="Gem">)"},
+                       {0, 30, R"(Retry with +30 <sprite name="Gem">)"},
+                       {15, 0, R"(Retry with +15 <sprite name="Coin">)"}}) {
+    SCOPED_TRACE(c.label);
+    UseLevels({LoneGuard});
+    WriteAsset("tables/LevelGeneration.csv",
+               fmt::format("levelNumber,levelIds,coinRewardAmount,stageType,gemRewardAmount\n"
+                           "1,[Jungle01],{},1,{}\n",
+                           c.coins, c.gems));
+    StartRun();
+    const int gems = Gems();
+    Lose();
+    EXPECT_EQ(TextOf("RewardedRetryButton/Label"), c.label);
+    TapTwice("RewardedRetryButton");
+    driver->Until("none", 6);
+    EXPECT_EQ(SessionAmount("Coin"), c.coins);
+    EXPECT_EQ(Gems(), gems + c.gems);
+  }
 }
 
 TEST_F(LevelEndScreensTest, TwoTapsReviveOnceAndTheMusicOfTheLevelReturns) {

@@ -180,8 +180,8 @@ TEST_F(ClosedGameTest, TheGemsOfAWonLevelAreKeptThroughACloseOnItsScreen) {
   EXPECT_EQ(Gems(), gemsAtWin + 2);
 
   TapTwiceFor("ContinueButton", "none");
-  EXPECT_EQ(Gems(), gemsAtWin + 2) << "continuing pays no gems";
-  EXPECT_EQ(SessionAmount("Coin"), coins + 10);
+  EXPECT_EQ(Gems(), gemsAtWin + 2) << "continuing pays nothing";
+  EXPECT_EQ(SessionAmount("Coin"), coins);
   EXPECT_EQ(Session().CurrentLevel, 2);
 
   RelaunchFromEach([&](const Moment& moment) {

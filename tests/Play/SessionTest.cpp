@@ -22,11 +22,12 @@ TEST_F(SessionTest, AWonLevelPaysAndLeadsToTheNext) {
   PlayUntil("WinScreen");
   driver->Wait(3);
   const int coins = SessionAmount("Coin");
-  EXPECT_GT(coins, 0);
+  EXPECT_GE(coins, 10 + 5) << "the level's reward and the guard's bounty";
+  EXPECT_EQ(Gems(), gems + 2);
 
   TapFor("ContinueButton", "none");
   EXPECT_EQ(Session().CurrentLevel, 2);
-  EXPECT_EQ(SessionAmount("Coin"), coins + 10);
+  EXPECT_EQ(SessionAmount("Coin"), coins);
   EXPECT_EQ(Gems(), gems + 2);
   EXPECT_EQ(Data().Level.Enemies().size(), 1);
 }

@@ -15,6 +15,10 @@ void Crowd(benchmark::State& state);
 /// One frame of the busiest level in mid-fight, with the HUD, drawn and finished.
 void Firefight(benchmark::State& state);
 
+/// One frame of a won level that pulls in twenty gems, from its last kill until the gems are in
+/// and the win screen has come to rest, drawn. It also counts the saves of the player's record.
+void WonLevel(benchmark::State& state);
+
 /// The largest level saved, unloaded and loaded again with its navigation mesh, and its first frame
 /// drawn, which bakes the scenery.
 void LevelRefresh(benchmark::State& state);

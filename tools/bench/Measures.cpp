@@ -33,10 +33,16 @@ double HeapKibibytes() {
   return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
 }
 
-void TimeEach(benchmark::State& state, const std::function<void()>& work) {
+void TimeEach(benchmark::State& state, const std::function<void()>& work,
+              const std::function<void()>& untimed) {
   std::vector<double> times;
   times.reserve(state.max_iterations);
   while (state.KeepRunning()) {
+    if (untimed) {
+      state.PauseTiming();
+      untimed();
+      state.ResumeTiming();
+    }
     const Stopwatch stopwatch;
     work();
     times.push_back(stopwatch.Milliseconds());

@@ -28,7 +28,8 @@ std::size_t AllocationCount();
 double HeapKibibytes();
 
 /// Runs the benchmark's iterations, and adds the counters "p99_ms" and "worst_ms": the mean alone
-/// would hide a stutter.
-void TimeEach(benchmark::State& state, const std::function<void()>& work);
+/// would hide a stutter. What `untimed` does before each iteration counts in no figure.
+void TimeEach(benchmark::State& state, const std::function<void()>& work,
+              const std::function<void()>& untimed = {});
 
 }  // namespace Bench

@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
   Register("Boot", Bench::Boot);
   Register("Crowd", Bench::Crowd)->Arg(12)->Arg(50)->Arg(200);
   Register("Firefight", Bench::Firefight);
+  Register("WonLevel", Bench::WonLevel);
   Register("LevelRefresh", Bench::LevelRefresh);
 
   // A 99th percentile needs some hundreds of frames. The command line comes later, and wins.

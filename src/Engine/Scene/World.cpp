@@ -16,6 +16,14 @@ namespace {
 enum class WorldState { Absent, Running, Closing };
 WorldState worldState = WorldState::Absent;
 
+void EndFrame() {
+  try {
+    World::FrameEnded().Raise();
+  } catch (...) {
+    Log::Exception(std::current_exception(), "The end of the frame");
+  }
+}
+
 template <class... Args>
 void CallSystems(void (System::*hook)(Args...), Args... args) {
   for (int index = 0; System* system = Systems::At(index); ++index) {
@@ -38,6 +46,8 @@ World::World() {
 }
 
 World::~World() {
+  // What the last frame left asked for is done while everything still stands.
+  EndFrame();
   worldState = WorldState::Closing;
   Tasks::CancelAll();
   Scenes::DestroyAll();
@@ -64,8 +74,14 @@ void World::RunFrame(float realSeconds) {
   lifeCycle.DestroyDoomed();
   lifeCycle.FreeDestroyed();
   CallSystems(&System::OnEndFrame);
+  EndFrame();
 }
 
 bool World::IsClosing() { return worldState == WorldState::Closing; }
+
+Event<>& World::FrameEnded() {
+  static Event<> ended;
+  return ended;
+}
 
 }  // namespace Engine

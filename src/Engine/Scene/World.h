@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Engine/Core/Event.h"
+
 namespace Engine {
 
 /// One run of the engine: its clock, tasks, systems and scenes. Only one exists at a time, and the
@@ -19,6 +21,11 @@ class World {
 
   /// True while the world is being destroyed: a bad time for a parting explosion.
   static bool IsClosing();
+
+  /// Raised last in every frame, after the systems have ended it, and once more as the world ends,
+  /// before anything is destroyed: for work that is to be done at most once a frame, however often
+  /// it was asked for during the frame.
+  static Event<>& FrameEnded();
 };
 
 }  // namespace Engine

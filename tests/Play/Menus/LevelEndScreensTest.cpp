@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <string>
 #include <vector>
 
@@ -154,7 +156,7 @@ TEST_F(LevelEndScreensTest, AFinishedSessionPaysAGemForTenCoinsOnceAndOpensTheNe
 
   Win("SessionFinishScreen");
   EXPECT_EQ(TextOf("Gems/Amount"), "12");
-  EXPECT_EQ(Gems(), 12) << "paid as it is shown";
+  EXPECT_EQ(Gems(), 12) << "paid by the win";
   TapTwice("ContinueButton");
   driver->Until("MainScreen", 5);
   EXPECT_EQ(Gems(), 12);
@@ -168,6 +170,23 @@ TEST_F(LevelEndScreensTest, AFinishedSessionPaysAGemForTenCoinsOnceAndOpensTheNe
   Data().Player.StageData.StageStatus.Set(2, true);
   TapFor("Missions/Jungle", "MainScreen");
   EXPECT_FALSE(isOpen("Missions/Base"));
+}
+
+TEST_F(LevelEndScreensTest, AScreenOpenedWithoutAWinPaysNothingAndFinishesNoStage) {
+  UseLevels({LoneGuard});
+  StartRun();
+  driver->Debug("Coins", "95");
+  const int gems = Gems();
+  for (const char* screen : {"WinScreen", "SessionFinishScreen"}) {
+    SCOPED_TRACE(screen);
+    Data().Navigation.OpenPopup(screen).Forget();
+    driver->Until(screen, 5);
+    EXPECT_EQ(TextOf("Gems/Amount"), "0");
+    EXPECT_EQ(Gems(), gems);
+    EXPECT_FALSE(Data().Player.StageData.StageStatus.At(1));
+    Data().Navigation.Back().Forget();
+    driver->Until("none", 5);
+  }
 }
 
 TEST_F(LevelEndScreensTest, ARetryPaysTheLevelsRewardsOnlyForAWholeAdvertisement) {
@@ -186,6 +205,31 @@ TEST_F(LevelEndScreensTest, ARetryPaysTheLevelsRewardsOnlyForAWholeAdvertisement
   driver->Until("none", 6);
   EXPECT_EQ(SessionAmount("Coin"), 10);
   EXPECT_EQ(Session().CurrentLevel, 1);
+}
+
+TEST_F(LevelEndScreensTest, TheRewardedRetrySaysWhatItPaysInEachCurrencyAndPaysThat) {
+  struct Case {
+    int coins, gems;
+    const char* label;
+  };
+  for (const Case c : {Case{45, 9, R"(Retry with +45 <sprite name="Coin"> +9 <sprite name="Gem">)"},
+                       {0, 30, R"(Retry with +30 <sprite name="Gem">)"},
+                       {15, 0, R"(Retry with +15 <sprite name="Coin">)"}}) {
+    SCOPED_TRACE(c.label);
+    UseLevels({LoneGuard});
+    WriteAsset("tables/LevelGeneration.csv",
+               fmt::format("levelNumber,levelIds,coinRewardAmount,stageType,gemRewardAmount\n"
+                           "1,[Jungle01],{},1,{}\n",
+                           c.coins, c.gems));
+    StartRun();
+    const int gems = Gems();
+    Lose();
+    EXPECT_EQ(TextOf("RewardedRetryButton/Label"), c.label);
+    TapTwice("RewardedRetryButton");
+    driver->Until("none", 6);
+    EXPECT_EQ(SessionAmount("Coin"), c.coins);
+    EXPECT_EQ(Gems(), gems + c.gems);
+  }
 }
 
 TEST_F(LevelEndScreensTest, TwoTapsReviveOnceAndTheMusicOfTheLevelReturns) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Engine/Core/Application.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Physics/CharacterController.h"
 #include "Engine/Scene/Scenes.h"
 #include "Support/RulesTest.h"
@@ -56,25 +57,54 @@ TEST_F(GameFlowTest, AHeartBoughtOnTheMainScreenCountsInTheVeryNextRun) {
   EXPECT_EQ(session.PendingHearts, 2);
 }
 
-TEST_F(GameFlowTest, WinningLeadsThroughTheLevelsToTheEndOfTheSession) {
+TEST_F(GameFlowTest, EachWinPaysInItsOwnSaveAndTheLastFinishesTheStage) {
   StartRun();
-  for (int level = 1; level <= 2; ++level) {
+  struct Case {
+    int level, gems, coins;
+  };
+  // The levels pay 1 gem and 10 coins, then 2 and 20; the last pays 5 gems, and 1 for 10 coins.
+  for (const Case c : {Case{1, 31, 10}, {2, 33, 30}}) {
+    SCOPED_TRACE(c.level);
     Kill("Guard 1");
     EXPECT_EQ(Popup(), "WinScreen");
-    EXPECT_EQ(Saved()->Session.PendingLevel, level + 1);
-    commands.ApplyLevelRewards->Execute();
+    const auto saved = Saved();
+    EXPECT_EQ(saved->Session.PendingLevel, c.level + 1);
+    EXPECT_EQ(saved->Gems()->Amount(), c.gems);
+    EXPECT_EQ(saved->Coins()->Amount(), c.coins);
     Finish(commands.RestartLevel->Execute());
     EXPECT_THAT(Scenes::LoadedNames(), ElementsAre("RulesEntry", session.CurrentLevelId()));
+    EXPECT_EQ(player.Gems()->Amount(), c.gems) << "nothing more on the way to the next level";
   }
-  EXPECT_EQ(Held("Coin"), 30);
-  EXPECT_EQ(Saved()->Gems()->Amount(), 33);
 
   Kill("Guard 1");
   EXPECT_EQ(Popup(), "SessionFinishScreen");
+  EXPECT_EQ(commands.WinLevel->Paid().Gems, 5 + 3);
+  const auto saved = Saved();
+  EXPECT_EQ(saved->Gems()->Amount(), 41);
+  EXPECT_EQ(saved->Coins()->Amount(), 30);
+  EXPECT_TRUE(saved->StageData.StageStatus.At(1));
   EXPECT_EQ(session.PendingLevel, 3);
   EXPECT_EQ(player.MaxLevel, 3);
   EXPECT_THAT(reports, Contains(HasSubstr("levelVictory_Keep")).Times(1));
   EXPECT_THAT(reports, Contains(HasSubstr("weapon_Pistol_Victory")).Times(3));
+}
+
+TEST_F(GameFlowTest, SavesAskedForInAFrameAreWrittenOnceAtItsEnd) {
+  Launch();
+  int writes = 0;
+  const LogListener counter([&](LogLevel, std::string_view message) {
+    if (message.starts_with("Saved Player")) ++writes;
+  });
+  player.Gems()->SetAmount(77);
+  for (int i = 0; i < 5; ++i) commands.SaveGame->Execute();
+  EXPECT_EQ(writes, 0);
+  EXPECT_NE(Saved()->Gems()->Amount(), 77) << "not before the frame ends";
+
+  RunFrames(1);
+  EXPECT_EQ(writes, 1);
+  EXPECT_EQ(Saved()->Gems()->Amount(), 77);
+  RunFrames(3);
+  EXPECT_EQ(writes, 1) << "a frame that asks for nothing writes nothing";
 }
 
 TEST_F(GameFlowTest, ARunSurvivesAsManyLossesAsItHasHearts) {

@@ -28,6 +28,7 @@ TEST_F(TransactionsTest, EveryRowOfAPriceMustBePaid) {
 
   player.Gems()->SetAmount(31);
   EXPECT_TRUE(transactions.ExecuteTransaction(id));
+  RunFrames(1);
   EXPECT_EQ(Saved()->Gems()->Amount(), 1);
   EXPECT_EQ(upgrades.GetUpgradeLvl("HeartsMeta"), 1);
   EXPECT_THAT(reports, Contains(HasSubstr("transaction_Meta_HeartsMeta1")).Times(1));

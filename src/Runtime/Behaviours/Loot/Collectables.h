@@ -33,8 +33,8 @@ class Coin final : public Collectable {
   void Credit(Player& finder) const override;
 };
 
-/// Gems are kept for good, so each is saved as it is picked up: also those that a won level pulls
-/// in after its save.
+/// Gems are kept for good, so the frame that picks one up saves it: also one that a won level pulls
+/// in after its own save.
 class Gem final : public Collectable {
  public:
   void Describe(Engine::MemberTable& members) override;

@@ -10,6 +10,7 @@
 #include "Runtime/GameCommands/Commands/SaveGame.h"
 #include "Runtime/GameEvents/GlobalEvents.h"
 #include "Runtime/GameUtilities/Functions/Equipment.h"
+#include "Runtime/GameUtilities/Functions/LevelRewards.h"
 
 namespace Runtime::GameCommands::Commands {
 
@@ -34,6 +35,7 @@ void LevelEndCommand::Report(const std::string& levelPrefix,
 void WinLevel::Describe(MemberTable& members) {
   LevelEndCommand::Describe(members);
   members.Inject("globalEvents", globalEvents);
+  members.Inject("configs", configs);
 }
 
 void WinLevel::Execute() {
@@ -42,12 +44,24 @@ void WinLevel::Execute() {
   const bool moreLevels = std::cmp_less(session.CurrentLevel, session.GeneratedLevels.size());
   if (moreLevels) ++session.PendingLevel;
 
-  // The session's last screen marks the stage as done when it opens, which this save must hold.
+  Pay(moreLevels);
   navigation->OpenPopup(moreLevels ? "WinScreen" : "SessionFinishScreen").Forget();
   saveGame->Execute();
 
   audioPlayer->PlayOneShot(MusicType::Win).Forget();
   Report("levelVictory_", "_Victory");
+}
+
+void WinLevel::Pay(bool sessionGoesOn) {
+  const auto& rewards = GameUtilities::Functions::LevelRewards(*configs, *player);
+  if (sessionGoesOn) {
+    paid = {.Gems = rewards.GemReward, .Coins = rewards.CoinReward};
+  } else {
+    paid = {.Gems = rewards.GemReward + player->Coins()->Amount() / CoinsPerGem};
+    player->StageData.StageStatus.Set(player->Session.CurrentStage, true);
+  }
+  player->Gems()->Add(paid.Gems);
+  player->Coins()->Add(paid.Coins);
 }
 
 void LoseLevel::Execute() {

@@ -27,14 +27,32 @@ class LevelEndCommand : public Utils::Commands::Command {
   Engine::Injected<SaveGame> saveGame;
 };
 
-/// Moves the session on to its next level, or finishes it after the last.
+/// What a win has paid: the level-end screens show it, and pay nothing themselves.
+struct WinPayment {
+  int Gems = 0;
+  int Coins = 0;
+};
+
+/// Moves the session on to its next level, or finishes it after the last. It pays the win before
+/// it saves, so that a close on the screen that follows loses nothing of it.
 class WinLevel final : public LevelEndCommand {
  public:
+  static constexpr int CoinsPerGem = 10;
+
   void Execute();
   void Describe(Engine::MemberTable& members);
 
+  /// Of the latest win; nothing before the first.
+  const WinPayment& Paid() const { return paid; }
+
  private:
+  /// A level pays its gems and coins. The session's last pays its gems and a gem for every ten
+  /// coins of the session instead, and marks the stage as done.
+  void Pay(bool sessionGoesOn);
+
   Engine::Injected<GlobalEvents> globalEvents;
+  Engine::Injected<Configs> configs;
+  WinPayment paid;
 };
 
 /// Takes a heart. A loss with no heart left to take ends the run.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Engine/Core/Event.h"
 #include "Engine/Data/MemberTable.h"
 #include "Runtime/Services.h"
 #include "Utils/Commands/Command.h"
@@ -7,18 +8,27 @@
 
 namespace Runtime::GameCommands::Commands {
 
-/// Stamps the player record with the time and the version, and stores it.
+/// Stamps the player record with the time and the version, and stores it at the end of the frame
+/// that asks: however often a frame asks, the record is stored once. A flush to a phone's storage
+/// can take tens of milliseconds, and a won level pulls in many gems at once. A kill after that
+/// frame loses nothing.
 class SaveGame final : public Utils::Commands::Command {
  public:
   static constexpr const char* Key = "Player";
 
-  void Execute();
+  SaveGame();
+
+  void Execute() { due = true; }
   void Describe(Engine::MemberTable& members);
 
  private:
+  void Store();
+
   Engine::Injected<Player> player;
   Engine::Injected<Utils::EngineUtils::Saves::ILocalSaves> localSaves;
   Engine::Injected<Utils::EngineUtils::Saves::ICloudSaves> cloudSaves;
+  bool due = false;
+  Engine::Subscription frameEnded;
 };
 
 }  // namespace Runtime::GameCommands::Commands

@@ -52,7 +52,8 @@ class ResumeGame final : public Utils::Commands::Command {
   void Execute();
 };
 
-/// Pays the gems and coins of the current level.
+/// Pays the gems and coins of the current level: the reward of a retry that an advertisement
+/// paid for. A win pays by itself.
 class ApplyLevelRewards final : public Utils::Commands::Command {
  public:
   void Execute();

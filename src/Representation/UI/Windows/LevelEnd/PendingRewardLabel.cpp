@@ -1,14 +1,25 @@
 #include "Representation/UI/Windows/LevelEnd/PendingRewardLabel.h"
 
+#include <fmt/format.h>
+
+#include <string>
+#include <string_view>
+#include <utility>
+
 #include "Engine/Canvas/TextLabel.h"
 #include "Engine/Scene/Scene.h"
-#include "Representation/ShowNumber.h"
 #include "Runtime/GameUtilities/Functions/LevelRewards.h"
 
 namespace Representation::UI::Windows {
 
 using namespace Engine;
 using Runtime::GameUtilities::Functions::LevelRewards;
+
+namespace {
+
+constexpr std::string_view Placeholder = "{0}";
+
+}  // namespace
 
 void PendingRewardLabel::Describe(MemberTable& members) {
   members.Field("label", label);
@@ -18,7 +29,19 @@ void PendingRewardLabel::Describe(MemberTable& members) {
 }
 
 void PendingRewardLabel::UpdateView() {
-  ShowNumber(*label, LevelRewards(*configs, *player).CoinReward, rewardFormat);
+  const auto& rewards = LevelRewards(*configs, *player);
+  std::string paid;
+  for (const auto& [amount, currency] :
+       {std::pair{rewards.CoinReward, "Coin"}, std::pair{rewards.GemReward, "Gem"}}) {
+    if (amount <= 0) continue;
+    if (!paid.empty()) paid += ' ';
+    paid += fmt::format(R"(+{} <sprite name="{}">)", amount, currency);
+  }
+  std::string text = rewardFormat;
+  if (const auto at = text.find(Placeholder); at != std::string::npos) {
+    text.replace(at, Placeholder.size(), paid);
+  }
+  label->SetText(text);
 }
 
 }  // namespace Representation::UI::Windows

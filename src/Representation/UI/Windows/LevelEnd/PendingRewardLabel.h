@@ -11,7 +11,8 @@ class TextLabel;
 
 namespace Representation::UI::Windows {
 
-/// Shows the coins that the level would have paid, each time it is enabled.
+/// Shows what a retry paid for by an advertisement pays, each time it is enabled: the level's
+/// reward in each currency that it pays, with its icon, in place of the format's "{0}".
 class PendingRewardLabel final : public Engine::Component {
  public:
   void UpdateView();

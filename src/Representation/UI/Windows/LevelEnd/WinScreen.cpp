@@ -15,7 +15,6 @@
 #include "GameModel/PlayerData/Player.h"
 #include "Representation/ShowNumber.h"
 #include "Runtime/GameCommands/GlobalCommands.h"
-#include "Runtime/GameUtilities/Functions/LevelRewards.h"
 #include "Runtime/GameUtilities/Functions/TransactionUtils.h"
 #include "Runtime/GameUtilities/Functions/UpgradeUtils.h"
 #include "Utils/Collections/CollectionsExtensions.h"
@@ -24,7 +23,6 @@
 namespace Representation::UI::Windows {
 
 using namespace Engine;
-using Runtime::GameUtilities::Functions::LevelRewards;
 using namespace Utils::Collections;
 using Common::WinScreenButtons::SessionUpgradeRewardButton;
 using GameModel::ShopData::Shop;
@@ -41,7 +39,6 @@ void WinScreen::Describe(MemberTable& members) {
   members.Inject("upgradeUtils", upgradeUtils);
   members.Inject("globalCommands", globalCommands);
   members.Inject("transactionUtils", transactionUtils);
-  members.Inject("globalEvents", globalEvents);
 }
 
 void WinScreen::OnLink() {
@@ -51,13 +48,11 @@ void WinScreen::OnLink() {
 }
 
 void WinScreen::OnWake() {
-  payment.Listen(*globalEvents);
   continueClicked = continueButton->OnClick.Subscribe([this] { OnContinueClick(); });
 }
 
 void WinScreen::OnEnable() {
   Popup::OnEnable();
-  if (payment.Take()) player->Gems()->Add(LevelRewards(*configs, *player).GemReward);
   continued = false;
   InitViews();
   UpdateLabels();
@@ -124,9 +119,9 @@ void WinScreen::RemoveMaxedOut(std::vector<std::string>& candidates) const {
 }
 
 void WinScreen::UpdateLabels() {
-  const auto& rewards = LevelRewards(*configs, *player);
-  ShowNumber(*gemLabel, rewards.GemReward);
-  ShowNumber(*coinLabel, rewards.CoinReward);
+  const auto& paid = globalCommands->WinLevel->Paid();
+  ShowNumber(*gemLabel, paid.Gems);
+  ShowNumber(*coinLabel, paid.Coins);
 }
 
 std::string WinScreen::GetActiveItemTransaction() const {
@@ -141,7 +136,6 @@ void WinScreen::OnContinueClick() {
   if (const std::string chosen = GetActiveItemTransaction(); !chosen.empty()) {
     transactionUtils->ExecuteTransaction(chosen);
   }
-  player->Coins()->Add(LevelRewards(*configs, *player).CoinReward);
   globalCommands->RestartLevel->Execute().Forget();
 }
 

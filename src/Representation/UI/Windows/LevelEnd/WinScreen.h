@@ -7,7 +7,6 @@
 #include "GameModel/ShopData/Shop.h"
 #include "Representation/UI/Common/Popups/Popup.h"
 #include "Representation/UI/Services.h"
-#include "Representation/UI/Windows/LevelEnd/PaymentPerWin.h"
 #include "Representation/UI/Windows/LevelEnd/UpgradeCards.h"
 
 namespace Engine {
@@ -17,10 +16,9 @@ class TextLabel;
 
 namespace Representation::UI::Windows {
 
-/// Comes between two levels: it shows what the last one paid and offers upgrades for the rest of
-/// the run. One seed and level always offer the same cards. The level's gems, which are kept, are
-/// paid as the screen comes up, inside the win command's save; what lasts only for the run, the
-/// coins and the chosen card, comes with continuing.
+/// Comes between two levels: it shows what the win paid, and offers upgrades for the rest of the
+/// run. One seed and level always offer the same cards. The win command has paid before it opens
+/// this; what the screen grants is the card chosen here.
 class WinScreen final : public Common::Popup {
  public:
   /// Deals the cards, then the extra one. Those for which no upgrade is left are hidden.
@@ -28,7 +26,7 @@ class WinScreen final : public Common::Popup {
   void UpdateLabels();
   /// Of the chosen card; empty when there is none.
   std::string GetActiveItemTransaction() const;
-  /// Grants the card and the coins once for each showing, however often it is called.
+  /// Grants the chosen card once for each showing, however often it is called.
   void OnContinueClick();
 
   void Describe(Engine::MemberTable& members) override;
@@ -37,10 +35,7 @@ class WinScreen final : public Common::Popup {
   void OnLink() override;
   void OnWake() override;
   void OnEnable() override;
-  void OnDestroy() override {
-    continueClicked.Clear();
-    payment.Stop();
-  }
+  void OnDestroy() override { continueClicked.Clear(); }
 
   GameModel::ShopData::Shop CombinedShop() const;
   /// The first tier and, after a hard level, what has been unlocked of the second.
@@ -58,11 +53,9 @@ class WinScreen final : public Common::Popup {
   Engine::Injected<UpgradeUtils> upgradeUtils;
   Engine::Injected<GlobalCommands> globalCommands;
   Engine::Injected<TransactionUtils> transactionUtils;
-  Engine::Injected<GlobalEvents> globalEvents;
 
   std::vector<Engine::Ref<SessionUpgradeView>> sessionUpgradeViews;
   Engine::Ref<Common::WinScreenButtons::SessionUpgradeRewardButton> sessionUpgradeRewardButton;
-  PaymentPerWin payment;
   bool continued = false;
   Engine::Subscription continueClicked;
 };

@@ -80,6 +80,12 @@ TEST_F(VirtualCameraTest, ConfiningTheViewKeepsTheLowerScreenOverTheBoxWhereItHa
   for (const float x : {0.F, 1.F}) EXPECT_NEAR(groundAt({x, 0}).z, -40, 0.01F);
   EXPECT_LT(camera.WorldToViewportPoint({5, 0, -39}).y, 0.25F);
   EXPECT_NEAR(camera.WorldToViewportPoint({5, 0, -39}).x, 0.5F, 1e-3F);
+  // With an overhang, the screen's lowest tenth may look past the near edge, and the hero is seen
+  // that much higher up.
+  confiner.Overhang = 0.1F;
+  Shoot();
+  for (const float x : {0.F, 1.F}) EXPECT_NEAR(groundAt({x, 0.1F}).z, -40, 0.01F);
+  confiner.Overhang = 0;
 
   // Out in the middle, nothing holds it back.
   Object("Hero").GetTransform().SetPosition({5, 0, 0});

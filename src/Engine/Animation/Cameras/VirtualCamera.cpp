@@ -19,6 +19,7 @@ void CameraConfiner::Describe(MemberTable& members) {
   members.Field("boundingVolume", BoundingVolume);
   members.Field("keeps", Keeps);
   members.Field("margin", Margin);
+  members.Field("overhang", Overhang);
 }
 
 Vec3 CameraConfiner::Confine(Confined what, Vec3 point) const {
@@ -118,8 +119,9 @@ std::array<Vec3, 4> VirtualCamera::GroundInSight(Vec2 halfView) const {
     const Vec3 ray = place.Rotation() * Vec3(screen * halfView, 1);
     return back + ray * (back.y / std::max(-ray.y, 1e-3F));
   };
+  const float bottom = 2 * confiner->Overhang - 1;
   const Vec3 side = place.Rotation() * Vec3(halfView.x * composer->CameraDistance, 0, 0);
-  return {onTheGround({-1, -1}), onTheGround({1, -1}), side, -side};
+  return {onTheGround({-1, bottom}), onTheGround({1, bottom}), side, -side};
 }
 
 Vec3 VirtualCamera::Confine(Confined what, Vec3 point) const {

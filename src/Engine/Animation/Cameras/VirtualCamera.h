@@ -39,6 +39,9 @@ class CameraConfiner final : public Component {
   Confined Keeps = Confined::Camera;
   /// How far to stay inside the box along each axis. Where it is too small, its middle is used.
   Vec3 Margin{0};
+  /// In `View`: the share of the screen's height, at its bottom, that may show ground beyond the
+  /// box, so that a target at the box's near edge is seen higher up than the screen's edge.
+  float Overhang = 0;
 
   /// The nearest allowed place; the point itself when it is not what this keeps.
   Vec3 Confine(Confined what, Vec3 point) const;
@@ -100,8 +103,8 @@ class VirtualCamera final : public Component {
   /// Half the height of the view, one metre ahead.
   float HalfHeight(float aspect) const;
   void FollowTarget(float seconds, Vec2 halfView);
-  /// Where the ground at the focus' height is seen at the screen's lower corners and at its sides
-  /// level with the focus, relative to the focus.
+  /// Where the ground at the focus' height is seen at the screen's lower corners, raised by the
+  /// confiner's overhang, and at its sides level with the focus, relative to the focus.
   std::array<Vec3, 4> GroundInSight(Vec2 halfView) const;
   Vec3 Confine(Confined what, Vec3 point) const;
   Quat Aim() const;

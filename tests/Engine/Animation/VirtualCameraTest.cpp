@@ -58,6 +58,64 @@ TEST_F(VirtualCameraTest, TheConfinerKeepsTheCameraOrItsFocusWithinTheBox) {
   EXPECT_THAT(Shoot(), IsNear(Vec3(3, 3, -10), 0.01F));
 }
 
+TEST_F(VirtualCameraTest, ConfiningTheViewKeepsTheLowerScreenOverTheBoxWhereItHasRoom) {
+  Object("Rig").GetTransform().SetRotation(Euler({60, 0, 0}));
+  auto& confiner = Get<CameraConfiner>("Rig");
+  confiner.Keeps = Confined::View;
+  Get<PositionComposer>("Rig").Damping = 0;
+  Rig().LeastView = {40, 40};
+  Application::Get().ScreenSize = {1000, 1000};
+  const Camera& camera = Get<Camera>("Eye");
+  const auto groundAt = [&](Vec2 viewport) {
+    const Ray ray = camera.ViewportPointToRay(viewport);
+    return ray.At(-ray.Origin.y / ray.Direction.y);
+  };
+
+  // Room to spare across, and the hero at the near end: the bottom of the screen comes to rest
+  // on the box's near edge, and the hero is seen low on the screen.
+  LoadScene("objects: [{name: Field, BoxCollider: {size: [60, 2, 80], trigger: true}}]", "Field");
+  confiner.BoundingVolume = Get<BoxCollider>("Field");
+  Object("Hero").GetTransform().SetPosition({5, 0, -39});
+  Shoot();
+  for (const float x : {0.F, 1.F}) EXPECT_NEAR(groundAt({x, 0}).z, -40, 0.01F);
+  EXPECT_LT(camera.WorldToViewportPoint({5, 0, -39}).y, 0.25F);
+  EXPECT_NEAR(camera.WorldToViewportPoint({5, 0, -39}).x, 0.5F, 1e-3F);
+  // With an overhang, the screen's lowest tenth may look past the near edge, and the hero is seen
+  // that much higher up.
+  confiner.Overhang = 0.1F;
+  Shoot();
+  for (const float x : {0.F, 1.F}) EXPECT_NEAR(groundAt({x, 0.1F}).z, -40, 0.01F);
+  confiner.Overhang = 0;
+
+  // Out in the middle, nothing holds it back.
+  Object("Hero").GetTransform().SetPosition({5, 0, 0});
+  Shoot();
+  EXPECT_THAT(Vec2(camera.WorldToViewportPoint({5, 0, 0})), IsNear(Vec2(0.5F), 1e-3F));
+
+  // Beside a wall, the side of the screen rests on it, level with the focus.
+  confiner.BoundingVolume = Get<BoxCollider>("Room");
+  Object("Hero").GetTransform().SetPosition({4, 0, 0});
+  Shoot();
+  EXPECT_NEAR(camera.WorldToViewportPoint({5, 0, 0}).x, 1, 1e-3F);
+  // A box narrower than the view: the view is centred over it.
+  Rig().LeastView = {100, 40};
+  Shoot();
+  EXPECT_NEAR(camera.WorldToViewportPoint({0, 0, 0}).x, 0.5F, 1e-3F);
+}
+
+TEST_F(VirtualCameraTest, AWideWindowShowsNoMoreThanTheMostAcross) {
+  const Camera& camera = Get<Camera>("Eye");
+  Rig().MostAcross = 100;
+  Application::Get().ScreenSize = {3000, 1000};
+  Shoot();
+  // 100 degrees across, at 10 metres.
+  EXPECT_NEAR(camera.WorldToViewportPoint({10 * std::tan(glm::radians(50.F)), 0, 0}).x, 1, 1e-3F);
+  // A tall one is bound by the least view.
+  Application::Get().ScreenSize = {900, 2100};
+  Shoot();
+  EXPECT_NEAR(camera.WorldToViewportPoint({10, 0, 0}).x, 1, 1e-3F);
+}
+
 TEST_F(VirtualCameraTest, EveryWindowShowsAtLeastTheLeastView) {
   const Camera& camera = Get<Camera>("Eye");
   for (const Vec2 size : {Vec2(900, 2100), Vec2(540, 960), Vec2(1000, 1000)}) {

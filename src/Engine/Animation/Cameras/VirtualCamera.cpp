@@ -19,15 +19,35 @@ void CameraConfiner::Describe(MemberTable& members) {
   members.Field("boundingVolume", BoundingVolume);
   members.Field("keeps", Keeps);
   members.Field("margin", Margin);
+  members.Field("overhang", Overhang);
 }
 
 Vec3 CameraConfiner::Confine(Confined what, Vec3 point) const {
-  if (what != Keeps || !BoundingVolume) return point;
+  const bool keeps = what == Keeps || (what == Confined::Focus && Keeps == Confined::View);
+  if (!keeps || !BoundingVolume) return point;
   Bounds room = BoundingVolume->WorldBounds();
   room.Extents = glm::max(room.Extents - Margin, Vec3(0));
   Vec3 allowed = glm::clamp(point, room.Min(), room.Max());
-  if (Keeps == Confined::Focus) allowed.y = point.y;
+  if (what == Confined::Focus) allowed.y = point.y;
   return allowed;
+}
+
+Vec3 CameraConfiner::ConfineView(Vec3 focus, std::span<const Vec3> sight) const {
+  if (Keeps != Confined::View || !BoundingVolume) return focus;
+  const Bounds room = BoundingVolume->WorldBounds();
+  Vec3 nearest = Confine(Confined::Focus, focus);
+  for (const int axis : {0, 2}) {
+    float lowest = 0;
+    float highest = 0;
+    for (const Vec3& point : sight) {
+      lowest = std::min(lowest, point[axis]);
+      highest = std::max(highest, point[axis]);
+    }
+    const float from = room.Min()[axis] - lowest;
+    const float to = room.Max()[axis] - highest;
+    nearest[axis] = from <= to ? std::clamp(nearest[axis], from, to) : (from + to) / 2;
+  }
+  return nearest;
 }
 
 void CameraNoise::Describe(MemberTable& members) {
@@ -51,6 +71,7 @@ void VirtualCamera::Describe(MemberTable& members) {
   members.Field("lookAt", LookAt);
   members.Field("lookSlack", LookSlack);
   members.Field("leastView", LeastView);
+  members.Field("mostAcross", MostAcross);
 }
 
 void VirtualCamera::OnLink() {
@@ -61,11 +82,10 @@ void VirtualCamera::OnLink() {
 
 CameraShot VirtualCamera::Advance(float seconds, float aspect) {
   Transform& place = GetTransform();
-  if (Follow && composer) FollowTarget(seconds);
+  const float halfHeight = HalfHeight(aspect);
+  if (Follow && composer) FollowTarget(seconds, Vec2(halfHeight * aspect, halfHeight));
   place.SetPosition(Confine(Confined::Camera, place.Position()));
 
-  const Vec2 halfView = glm::tan(glm::radians(LeastView) / 2.F);
-  const float halfHeight = std::max(halfView.y, halfView.x / aspect);
   CameraShot shot{place.Position(), Aim(), 2 * glm::degrees(std::atan(halfHeight))};
   if (noise && noise->AmplitudeGain != 0) {
     shot.Position += shot.Rotation * noise->Offset();
@@ -74,12 +94,34 @@ CameraShot VirtualCamera::Advance(float seconds, float aspect) {
   return shot;
 }
 
-void VirtualCamera::FollowTarget(float seconds) {
-  const Vec3 wanted = Confine(Confined::Focus, Follow->Position() + composer->TargetOffset);
+float VirtualCamera::HalfHeight(float aspect) const {
+  const Vec2 halfView = glm::tan(glm::radians(LeastView) / 2.F);
+  const float halfHeight = std::max(halfView.y, halfView.x / aspect);
+  if (MostAcross <= 0) return halfHeight;
+  return std::min(halfHeight, std::tan(glm::radians(MostAcross) / 2) / aspect);
+}
+
+void VirtualCamera::FollowTarget(float seconds, Vec2 halfView) {
+  Vec3 wanted = Confine(Confined::Focus, Follow->Position() + composer->TargetOffset);
+  if (confiner) wanted = confiner->ConfineView(wanted, GroundInSight(halfView));
   const bool trails = followed == Follow && composer->Damping > 0;
   focus = trails ? Lerp(wanted, focus, std::exp(-seconds / composer->Damping)) : wanted;
   followed = Follow;
   GetTransform().SetPosition(focus - GetTransform().Forward() * composer->CameraDistance);
+}
+
+std::array<Vec3, 4> VirtualCamera::GroundInSight(Vec2 halfView) const {
+  const Transform& place = GetTransform();
+  const Vec3 back = -place.Forward() * composer->CameraDistance;
+  // Where a ray from the camera meets the level of the focus. One that never comes down to it
+  // meets it very far off, which leaves the view centred over the box.
+  const auto onTheGround = [&](Vec2 screen) {
+    const Vec3 ray = place.Rotation() * Vec3(screen * halfView, 1);
+    return back + ray * (back.y / std::max(-ray.y, 1e-3F));
+  };
+  const float bottom = 2 * confiner->Overhang - 1;
+  const Vec3 side = place.Rotation() * Vec3(halfView.x * composer->CameraDistance, 0, 0);
+  return {onTheGround({-1, bottom}), onTheGround({1, bottom}), side, -side};
 }
 
 Vec3 VirtualCamera::Confine(Confined what, Vec3 point) const {

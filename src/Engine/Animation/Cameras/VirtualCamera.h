@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <span>
+
 #include "Engine/Core/Math.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Scene/Component.h"
@@ -24,6 +27,9 @@ class PositionComposer final : public Component {
 enum class Confined {
   Camera,
   Focus,  ///< Over the box rather than in it, so that the box can simply cover a level's floor.
+  /// The focus, as `Focus` does, and also as much of the ground in view as the box has room for:
+  /// the screen's lower corners, and its sides level with the focus.
+  View,
 };
 
 /// Keeps a virtual camera within a box. Without one it does nothing.
@@ -33,9 +39,15 @@ class CameraConfiner final : public Component {
   Confined Keeps = Confined::Camera;
   /// How far to stay inside the box along each axis. Where it is too small, its middle is used.
   Vec3 Margin{0};
+  /// In `View`: the share of the screen's height, at its bottom, that may show ground beyond the
+  /// box, so that a target at the box's near edge is seen higher up than the screen's edge.
+  float Overhang = 0;
 
   /// The nearest allowed place; the point itself when it is not what this keeps.
   Vec3 Confine(Confined what, Vec3 point) const;
+  /// The nearest focus from which these points, relative to it, lie over the box, as far as the
+  /// box is wide enough for them; along an axis where it is not, they are centred over it.
+  Vec3 ConfineView(Vec3 focus, std::span<const Vec3> sight) const;
 
   void Describe(MemberTable& members) override;
 };
@@ -76,6 +88,9 @@ class VirtualCamera final : public Component {
   float LookSlack = 0;
   /// Degrees that show across and up the screen on any window, which shows more of one of them.
   Vec2 LeastView{30, 50};
+  /// Degrees across that a wide window shows at most, even if it then shows less than the least
+  /// view up the screen; 0 sets no bound.
+  float MostAcross = 0;
 
   /// Moves the camera on by a frame.
   CameraShot Advance(float seconds, float aspect);
@@ -85,7 +100,12 @@ class VirtualCamera final : public Component {
  private:
   void OnLink() override;
 
-  void FollowTarget(float seconds);
+  /// Half the height of the view, one metre ahead.
+  float HalfHeight(float aspect) const;
+  void FollowTarget(float seconds, Vec2 halfView);
+  /// Where the ground at the focus' height is seen at the screen's lower corners, raised by the
+  /// confiner's overhang, and at its sides level with the focus, relative to the focus.
+  std::array<Vec3, 4> GroundInSight(Vec2 halfView) const;
   Vec3 Confine(Confined what, Vec3 point) const;
   Quat Aim() const;
 

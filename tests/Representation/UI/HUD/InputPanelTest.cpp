@@ -9,7 +9,7 @@ namespace {
 
 constexpr Vec2 Start{270, 300};
 /// The shipped joystick's range, in pixels.
-constexpr float Range = 75;
+constexpr float Range = 65;
 
 class InputPanelTest : public HudTest {
  protected:

@@ -23,6 +23,11 @@ bool TextLabel::Overflows() const {
 
 float TextLabel::ShownSize() const { return LayOut(Placement::Of(Object()).Area).Size(); }
 
+Rect TextLabel::TextArea() const {
+  if (text.empty()) return {};
+  return LayOut(Placement::Of(Object()).Area).Bounds();
+}
+
 void TextLabel::OnLink() {
   if (!Resources::Find("fonts", font)) ThrowMissing("font", font);
 }

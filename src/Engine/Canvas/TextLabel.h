@@ -28,6 +28,9 @@ class TextLabel final : public Graphic {
   /// The height of the em as it is drawn, in canvas units: less than `FontSize` where the text
   /// shrinks to fit.
   float ShownSize() const;
+  /// The part of its rectangle that the text takes as it is drawn, in its own space; empty when it
+  /// has no text.
+  Rect TextArea() const;
 
   void Describe(MemberTable& members) override;
 

@@ -122,6 +122,32 @@ TEST_F(CanvasLayoutTest, TextWrapsAndShrinksBeforeItOverflows) {
   }
 }
 
+TEST_F(CanvasLayoutTest, TheTextAreaIsWhatTheLinesTakeWhereTheLabelAlignsThem) {
+  ShowCanvas(R"(
+- {name: Middle, RectTransform: {size: [400, 300]}, TextLabel: {size: 40, wrap: true}}
+- {name: Corner, RectTransform: {size: [400, 300]}, TextLabel: {size: 40, align: TopLeft}}
+)");
+  auto& middle = Get<TextLabel>("Middle");
+  auto& corner = Get<TextLabel>("Corner");
+  EXPECT_TRUE(middle.TextArea().IsEmpty());
+  middle.SetText("Short");
+  corner.SetText("Short");
+  const Rect line = middle.TextArea();
+  EXPECT_NEAR(line.Center().x, 0, 0.01F);
+  EXPECT_NEAR(line.Center().y, 0, 0.01F);
+  EXPECT_LT(line.Size().x, 200);
+  EXPECT_EQ(corner.TextArea().Size(), line.Size());
+  EXPECT_NEAR(corner.TextArea().Min.x, -200, 0.01F);
+  EXPECT_NEAR(corner.TextArea().Max.y, 150, 0.01F);
+
+  // A second line adds a line's height, and the area stays inside the rectangle.
+  middle.SetText("Short and rather longer");
+  const Rect lines = middle.TextArea();
+  EXPECT_NEAR(lines.Size().y - line.Size().y, 1.2F * 40, 0.01F);
+  EXPECT_LE(lines.Size().x, 400);
+  EXPECT_GT(lines.Size().x, line.Size().x);
+}
+
 TEST_F(CanvasLayoutTest, WrongNamesAreReportedWithTheirLine) {
   for (const std::string component :
        {"RectTransform: {anchor: Middle}", "Image: {sprite: Items/Nothing}",

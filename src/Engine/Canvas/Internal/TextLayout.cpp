@@ -117,6 +117,9 @@ float TextLayout::BlockHeight() const {
 void TextLayout::Place(const TextSettings& settings) {
   const Vec2 anchor = settings.Area.At(settings.Align);
   const float top = anchor.y + BlockHeight() * size * (1 - settings.Align.y);
+  const float widest = std::ranges::max(lines, {}, &Line::width).width * size;
+  bounds = {{anchor.x - widest * settings.Align.x, top - BlockHeight() * size},
+            {anchor.x + widest * (1 - settings.Align.x), top}};
   float baseline = top - (RoomAboveAndBelow + capitalHeight) * size;
   for (const Line& line : lines) {
     Vec2 pen(anchor.x - line.width * size * settings.Align.x, baseline);

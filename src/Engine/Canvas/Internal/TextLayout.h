@@ -39,6 +39,8 @@ class TextLayout {
   std::span<const Item> Items() const { return items; }
   float Size() const { return size; }
   bool Fits() const { return fits; }
+  /// What the lines take of the area, from the top of the first to the room below the last.
+  Rect Bounds() const { return bounds; }
   Rect IconRect(const Item& item) const;
 
  private:
@@ -59,6 +61,7 @@ class TextLayout {
   float capitalHeight = 0;
   float size = 0;
   bool fits = true;
+  Rect bounds;
 };
 
 }  // namespace Engine

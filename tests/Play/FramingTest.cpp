@@ -25,10 +25,6 @@ namespace {
 using namespace Engine;
 using namespace Playtest;
 
-/// Every shape of window between a tall phone's and a monitor's, and the phones that players hold.
-const Vec2 Windows[] = {{400, 880},   {600, 1280},  {800, 1280}, {1080, 1920},
-                        {1080, 2340}, {1080, 2520}, {1280, 800}, {1920, 1080}};
-
 /// How far from the hero a guard or a pickup is on the way that he is about to take: as far as he
 /// sees and aims by himself, and farther than any guard sees.
 constexpr float NearTheWay = 10;
@@ -174,7 +170,7 @@ TEST_F(LongFramingTest, EveryLevelStartsWithTheWayAheadInViewOnEveryWindow) {
   // As long as a session, so that the level strip is as wide as a player sees it.
   constexpr std::size_t SessionLength = 7;
   const std::vector<std::string> ids = EveryLevel();
-  for (const Vec2 window : Windows) {
+  for (const Vec2 window : WindowShapes) {
     for (std::size_t first = 0; first < ids.size(); first += SessionLength) {
       const auto session =
           std::span(ids).subspan(first, std::min(SessionLength, ids.size() - first));

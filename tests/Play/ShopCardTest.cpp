@@ -22,10 +22,6 @@ namespace {
 using namespace Engine;
 using namespace Playtest;
 
-/// The phones that players hold, and the shapes from a tall phone's to a monitor's.
-const Vec2 Windows[] = {{400, 880},  {600, 1280},  {800, 1280},  {1080, 2340},
-                        {1280, 800}, {1080, 1920}, {1080, 2520}, {1920, 1080}};
-
 /// The level that each stage's shop slot holds.
 const char* const ShopLevels[] = {"Jungle06", "Desert06", "Base06"};
 
@@ -163,7 +159,7 @@ class ShopCardTest : public GameTest {
 
 TEST_F(ShopCardTest, NoTextRunsIntoAnotherOrHidesBehindTheHeroFromTheStartOrAnyPad) {
   PlayTheShops();
-  for (const Vec2 window : Windows) {
+  for (const Vec2 window : WindowShapes) {
     driver.emplace(Entry::GameSettings{assetFolder.Path(), dataFolder.Path()}, window);
     driver->Until("MainScreen", 5);
     TapFor("PlayButton", "none");

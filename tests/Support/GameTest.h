@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Math.h"
 #include "Engine/Platform/TemporaryFolder.h"
 #include "GameModel/Game/GameData.h"
 #include "playtest/Bot/Bot.h"
@@ -26,6 +27,11 @@ extern const char* const FiringSquad;
 extern const char* const Market;
 
 }  // namespace TestLevels
+
+/// The phones that players hold, and the shapes of window from a tall phone's to a monitor's, in
+/// pixels: 9:19.8, 9:19.2, 5:8, 9:16, 9:19.5, 9:21, 16:10 and 16:9.
+inline const Engine::Vec2 WindowShapes[] = {{400, 880},   {600, 1280},  {800, 1280}, {1080, 1920},
+                                            {1080, 2340}, {1080, 2520}, {1280, 800}, {1920, 1080}};
 
 /// The whole game, played by touch, from a new save. The test fails if an error is logged that it
 /// does not take.

@@ -36,10 +36,10 @@ class LongCampaignTest : public GameTest {
     Launch(seed);
   }
 
-  /// A first session from a new save on each of eight seeds.
-  std::vector<SessionRecord> FirstStage(Skill skill) {
+  /// A first session from a new save on each of `count` seeds from `first` on.
+  std::vector<SessionRecord> FirstStage(Skill skill, std::uint64_t first = 1, int count = 8) {
     std::vector<SessionRecord> sessions;
-    for (std::uint64_t seed = 1; seed <= 8; ++seed) {
+    for (std::uint64_t seed = first; seed < first + count; ++seed) {
       LaunchNewSave(seed);
       sessions.push_back(Campaign(*driver, skill).Play(1, SessionSeconds));
     }
@@ -52,6 +52,12 @@ class LongCampaignTest : public GameTest {
     return losses;
   }
 
+  /// How many of them lost a heart.
+  static int Hurt(const std::vector<SessionRecord>& sessions) {
+    return static_cast<int>(std::ranges::count_if(
+        sessions, [](const SessionRecord& session) { return Losses(session) > 0; }));
+  }
+
   static int GemPrice(std::string_view transaction) {
     return Service<Runtime::TransactionUtils>().GemPrice(transaction);
   }
@@ -62,7 +68,6 @@ class LongCampaignTest : public GameTest {
   }};
 };
 
-// How often charging costs a heart there is measured by tools/balance/sessions.sh.
 TEST_F(LongCampaignTest, ADecentPlayerFinishesTheFirstStageFromANewSaveWithoutALoss) {
   for (const SessionRecord& session : FirstStage(Skill::Decent)) {
     EXPECT_TRUE(session.Finished);
@@ -73,6 +78,25 @@ TEST_F(LongCampaignTest, ADecentPlayerFinishesTheFirstStageFromANewSaveWithoutAL
 TEST_F(LongCampaignTest, SoDoesANoviceMoreOftenThanNot) {
   const auto sessions = FirstStage(Skill::Novice);
   EXPECT_GE(std::ranges::count_if(sessions, &SessionRecord::Finished), 5);
+}
+
+// Charging costs a heart in about two sessions of three. A share of so many sessions moves little
+// with any one of them, so it tells that apart from a heart in every other session. They follow the
+// eight seeds above.
+constexpr std::uint64_t FirstSampleSeed = 9;
+constexpr int SampleSessions = 32;
+
+TEST_F(LongCampaignTest, ChargingCostsAHeartInHalfOfTheFirstSessionsYetANoviceFinishesMost) {
+  const auto sessions = FirstStage(Skill::Novice, FirstSampleSeed, SampleSessions);
+  const auto finished = std::ranges::count_if(sessions, &SessionRecord::Finished);
+  EXPECT_GE(2 * Hurt(sessions), SampleSessions) << Hurt(sessions) << " lost a heart";
+  EXPECT_GE(4 * finished, 3 * SampleSessions) << finished << " finished";
+}
+
+TEST_F(LongCampaignTest, SneakingCostsNoHeartInThoseSessions) {
+  const auto sessions = FirstStage(Skill::Decent, FirstSampleSeed, SampleSessions);
+  EXPECT_EQ(Hurt(sessions), 0);
+  EXPECT_TRUE(std::ranges::all_of(sessions, &SessionRecord::Finished));
 }
 
 TEST_F(LongCampaignTest, WithoutUpgradesANoviceFailsInTheLaterStages) {

@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Usage: sessions.sh PLAYER [SEEDS] [JOBS]
 # From a new save, PLAYER (bot, novice or campaign) plays the first stage, or with campaign every
-# stage, once for each seed from 1 to SEEDS (8), on JOBS (3) processes. Prints a line a seed and a
-# total: hearts lost, whether it finished, coins, seconds, and each level's health lost, losses (x)
-# and the times that a corner held the player (aside).
+# stage, once for each seed from 1 to SEEDS (8), or from FIRST to LAST when SEEDS is FIRST-LAST, on
+# JOBS (3) processes. Prints a line a seed and a total: hearts lost, whether it finished, coins,
+# seconds, and each level's health lost, losses (x) and the times that a corner held the player
+# (aside).
 # Files in the folder ASSETS, if it is set, win over the shipped ones.
 set -euo pipefail
 playtest="$(dirname "${BASH_SOURCE[0]}")/../../build/release/playtest"
 player=${1:?"bot, novice or campaign"}
-seeds=${2:-8}
+range=${2:-8}
+[[ $range == *-* ]] || range="1-$range"
+seeds=$(seq "${range%-*}" "${range#*-}")
 jobs=${3:-3}
 scratch=$(mktemp -d)
 trap 'rm -r "$scratch"' EXIT
@@ -27,7 +30,7 @@ play_seed() {
 }
 export -f play_seed
 export playtest play scratch ASSETS
-seq "$seeds" | xargs -P "$jobs" -I{} bash -c 'play_seed {}'
+echo "$seeds" | xargs -P "$jobs" -I{} bash -c 'play_seed {}'
 
 # One line a session: the levels as the bot records them, or the failure that ended it.
 summary='
@@ -43,12 +46,12 @@ summary='
   if .ok | not then "seed \($seed): \(.error)"
   elif .sessions then .sessions[] | line($seed; .stage; .finished; .played) + "; " + levels
   else line($seed; null; .popup == "SessionFinishScreen"; .played) + "; " + levels end'
-for seed in $(seq "$seeds"); do
+for seed in $seeds; do
   tail -n 1 "$scratch/$seed" | jq -r --arg seed "$seed" "$summary"
 done | tee "$scratch/lines"
 
 [[ $player == campaign ]] && exit 0
-awk -v seeds="$seeds" '
+awk -v seeds="$(echo "$seeds" | wc -l)" '
   /hearts lost [1-9]/ { hurt++ } /, finished,/ { done++ }
   END { printf "%d of %d lost a heart, %d of %d finished\n", hurt, seeds, done, seeds }' \
   "$scratch/lines"

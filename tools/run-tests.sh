@@ -15,7 +15,11 @@ run_part() {
 export -f run_part
 
 # The suites that play the campaign for hours would take too long under the sanitizers.
-if [[ $1 == sanitize ]]; then export GTEST_FILTER='-Long*'; fi
+if [[ $1 == sanitize ]]; then
+  export GTEST_FILTER='-Long*'
+  LSAN_OPTIONS="suppressions=$(readlink -f ../../tools/sanitizers.supp)"
+  export LSAN_OPTIONS
+fi
 
 GTEST_TOTAL_SHARDS=$(nproc)
 export GTEST_TOTAL_SHARDS

@@ -1,7 +1,6 @@
 #include "bench/Fight.h"
 
 #include <algorithm>
-#include <cstddef>
 
 #include "Engine/Navigation/NavMesh.h"
 #include "Engine/Scene/Transform.h"
@@ -15,13 +14,8 @@ using namespace GameModel::Attributes;
 using namespace Playtest;
 
 bool IsAShortWalk(Vec3 from, Vec3 to) {
-  NavMeshPath path;
-  if (!NavMesh::CalculatePath(from, to, NavMesh::AllAreas, path)) return false;
-  float length = 0;
-  for (std::size_t i = 1; i < path.Corners.size(); ++i) {
-    length += glm::distance(path.Corners[i - 1], path.Corners[i]);
-  }
-  return path.Status == NavMeshPathStatus::PathComplete && length < 8;
+  const auto walk = WalkingDistance(from, to);
+  return walk && *walk < 8;
 }
 
 /// The place between two enemies to which the most can come running.

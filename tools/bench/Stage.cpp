@@ -7,6 +7,7 @@
 
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Data/Resources.h"
+#include "Engine/Navigation/NavMesh.h"
 #include "Engine/Physics/Collider.h"
 #include "playtest/GameView.h"
 
@@ -64,6 +65,19 @@ void Stage::RequireNoErrors() const {
 }
 
 GameModel::Game::GameData& Stage::Game() { return Playtest::Service<GameModel::Game::GameData>(); }
+
+std::optional<float> WalkingDistance(Vec3 from, Vec3 to) {
+  NavMeshPath path;
+  if (!NavMesh::CalculatePath(from, to, NavMesh::AllAreas, path) ||
+      path.Status != NavMeshPathStatus::PathComplete) {
+    return {};
+  }
+  float length = 0;
+  for (std::size_t i = 1; i < path.Corners.size(); ++i) {
+    length += glm::distance(path.Corners[i - 1], path.Corners[i]);
+  }
+  return length;
+}
 
 std::string BusiestLevel() {
   const auto crowd = [](const LevelSize& level) { return std::pair(level.Enemies, level.Floor); };

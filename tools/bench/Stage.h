@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "Engine/Core/Math.h"
 #include "Engine/Platform/TemporaryFolder.h"
 #include "GameModel/Game/GameData.h"
 #include "playtest/Driver.h"
@@ -33,6 +35,10 @@ class Stage {
   Engine::TemporaryFolder dataFolder;
   Playtest::Driver driver;
 };
+
+/// How far one walks from one point to the other on the level's paths; none when no path joins
+/// them.
+std::optional<float> WalkingDistance(Engine::Vec3 from, Engine::Vec3 to);
 
 /// Of the shipped levels, the one with the most enemies. This and the next boot a game of their own
 /// to find out, so they must be asked while there is no other.

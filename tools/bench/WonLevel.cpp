@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
 #include <numbers>
 #include <string>
 #include <string_view>
@@ -45,13 +44,8 @@ class SaveCounter {
 };
 
 bool IsAStraightWalk(Vec3 from, Vec3 to) {
-  NavMeshPath path;
-  if (!NavMesh::CalculatePath(from, to, NavMesh::AllAreas, path)) return false;
-  float length = 0;
-  for (std::size_t i = 1; i < path.Corners.size(); ++i) {
-    length += glm::distance(path.Corners[i - 1], path.Corners[i]);
-  }
-  return path.Status == NavMeshPathStatus::PathComplete && length < glm::distance(from, to) * 1.05F;
+  const auto walk = WalkingDistance(from, to);
+  return walk && *walk < glm::distance(from, to) * 1.05F;
 }
 
 /// Drops the gems on open floor around the player, each in plain sight of it, as the guards that

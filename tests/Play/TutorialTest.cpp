@@ -40,6 +40,8 @@ TEST_F(TutorialTest, ANewPlayerIsTaughtTheConesMovingAndATool) {
   ASSERT_EQ(Step(), "Move");
   EXPECT_EQ(Time::Scale(), 1) << "walking is taught in a running level";
 
+  // In slow motion, which the lesson on tools holds and then gives back.
+  PlayerActor().ApplyEffect("LightningReflexes", Data().Configs.Attributes.At("SlowMoItem"));
   driver->FingerDown(0, {270, 200});
   driver->FingerMove(0, {270, 280});
   ASSERT_TRUE(Reaches("ComeToRest", 2));
@@ -50,7 +52,7 @@ TEST_F(TutorialTest, ANewPlayerIsTaughtTheConesMovingAndATool) {
   EXPECT_EQ(Time::Scale(), 0);
   driver->Tap("Tool1");
   EXPECT_EQ(Step(), "none");
-  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_EQ(Time::Scale(), 0.25F);
   EXPECT_EQ(PlayerActor().GetEffect<Runtime::Behaviours::Loadout>()->ActiveToolId, "FragGrenade");
   driver->Tap("Tool1");
   PlayUntil("WinScreen", 120);

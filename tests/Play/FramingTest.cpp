@@ -27,10 +27,6 @@ const Vec2 Windows[] = {{400, 880},   {600, 1280},  {800, 1280}, {1080, 1920},
 /// How far from the hero a guard or a pickup is on the way that he is about to take: as far as he
 /// sees and aims by himself, and farther than any guard sees.
 constexpr float NearTheWay = 10;
-/// A window wider than tall shows no more across than a level, and so only about nine metres ahead
-/// of a hero at its start, the last two of them under the top of the HUD. There, only what stands
-/// close enough to see him is sure to be in the clear.
-constexpr float NearTheWayWide = 6;
 
 /// What a level's start shows.
 struct Framing {
@@ -149,7 +145,7 @@ TEST_F(LongFramingTest, EveryLevelStartsWithTheWayAheadInViewOnEveryWindow) {
         }
         ASSERT_EQ(CurrentLevelId(), session[slot]);
         driver->Wait(0.5F);
-        const Framing framing = Measure(window.x > window.y ? NearTheWayWide : NearTheWay);
+        const Framing framing = Measure(NearTheWay);
         fmt::print("{:>4}x{:<4} {:8} outside {:5.1f} %  hero at {:4.2f}  hidden {}\n", window.x,
                    window.y, session[slot], 100 * framing.outside, framing.hero,
                    fmt::join(framing.hidden, " "));

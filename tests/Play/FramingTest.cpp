@@ -2,23 +2,18 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
-#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "Engine/Canvas/Canvas.h"
-#include "Engine/Canvas/Graphic.h"
-#include "Engine/Canvas/Image.h"
-#include "Engine/Canvas/RectTransform.h"
-#include "Engine/Core/Application.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/Layers.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Scenes.h"
 #include "Support/GameTest.h"
+#include "Support/HudPanels.h"
 
 namespace {
 
@@ -28,10 +23,6 @@ using namespace Playtest;
 /// How far from the hero a guard or a pickup is on the way that he is about to take: as far as he
 /// sees and aims by himself, and farther than any guard sees.
 constexpr float NearTheWay = 10;
-/// A window wider than tall shows no more across than a level, and so only about nine metres ahead
-/// of a hero at its start, the last two of them under the top of the HUD. There, only what stands
-/// close enough to see him is sure to be in the clear.
-constexpr float NearTheWayWide = 6;
 
 /// What a level's start shows.
 struct Framing {
@@ -41,43 +32,6 @@ struct Framing {
   std::vector<std::string> hidden;
 };
 
-/// A part of the HUD where it lies on the screen, in viewport units.
-struct Panel {
-  std::string name;
-  Rect area;
-};
-
-/// The part of the screen that a graphic covers, when it can be seen at all.
-std::optional<Panel> Covered(const Graphic& graphic) {
-  float alpha = graphic.Color.a;
-  for (const SceneObject* up = &graphic.Object(); up; up = up->Parent()) {
-    if (const auto* group = up->GetComponent<CanvasGroup>()) alpha *= group->Alpha;
-  }
-  if (alpha < 0.1F) return {};
-  // A bar that fills shows nothing while it is empty.
-  const auto* image = dynamic_cast<const Image*>(&graphic);
-  if (image && image->Fill != FillMethod::None && image->FillAmount <= 0) return {};
-  const Placement place = Placement::Of(graphic.Object());
-  const PlaneMap toScreen = graphic.Object().GetComponentInParent<Canvas>()->ToScreen();
-  const Vec2 screen = Application::Get().ScreenSize;
-  const Vec2 a = toScreen(place.ToCanvas(place.Area.Min)) / screen;
-  const Vec2 b = toScreen(place.ToCanvas(place.Area.Max)) / screen;
-  return Panel{graphic.Object().Name(), Rect{glm::min(a, b), glm::max(a, b)}};
-}
-
-/// What of the HUD can be seen below these of its parts.
-std::vector<Panel> Panels(std::initializer_list<std::string_view> parts) {
-  std::vector<Panel> panels;
-  const SceneObject& hud = *Scenes::FindObject("Hud");
-  for (const std::string_view part : parts) {
-    for (const auto& graphic :
-         hud.FindChild(part)->GetComponentsInChildren<Graphic>(Among::Active)) {
-      if (const auto panel = Covered(*graphic)) panels.push_back(*panel);
-    }
-  }
-  return panels;
-}
-
 bool IsPickup(const Actor& actor) {
   if (actor.EffectExists("Hideout")) return false;
   const int layer = actor.Object().Layer;
@@ -85,11 +39,11 @@ bool IsPickup(const Actor& actor) {
 }
 
 /// The panel under which the feet or the head of someone this tall stands, if any.
-std::optional<std::string> Under(const std::vector<Panel>& panels, Vec3 feet, float height) {
+std::optional<std::string> Under(const std::vector<HudPanel>& panels, Vec3 feet, float height) {
   const Camera& camera = Service<Camera>();
   for (const Vec3 point : {feet, feet + Vec3(0, height, 0)}) {
     const Vec2 seen(camera.WorldToViewportPoint(point));
-    for (const Panel& panel : panels) {
+    for (const HudPanel& panel : panels) {
       if (panel.area.Contains(seen)) return panel.name;
     }
   }
@@ -123,11 +77,11 @@ Framing Measure(float near) {
                   {}};
 
   // The hero stands clear of the stick's resting place too, where the thumb goes.
-  if (const auto panel = Under(Panels({"Info", "Weapons", "Tools", "InputPanel"}), hero, 1.8F)) {
+  if (const auto panel = Under(HudPanels({"Info", "Weapons", "Tools", "InputPanel"}), hero, 1.8F)) {
     framing.hidden.push_back(fmt::format("Player under {}", *panel));
   }
   // The stick follows the thumb, and the arrows and the bars over heads what they point at.
-  const std::vector<Panel> panels = Panels({"Info", "Weapons", "Tools"});
+  const std::vector<HudPanel> panels = HudPanels({"Info", "Weapons", "Tools"});
   const auto guards = level.Enemies();
   for (const auto& [id, actor] : level.Actors) {
     if (!actor || actor->IsDead() || actor.Get() == &player) continue;
@@ -187,7 +141,7 @@ TEST_F(LongFramingTest, EveryLevelStartsWithTheWayAheadInViewOnEveryWindow) {
         }
         ASSERT_EQ(CurrentLevelId(), session[slot]);
         driver->Wait(0.5F);
-        const Framing framing = Measure(window.x > window.y ? NearTheWayWide : NearTheWay);
+        const Framing framing = Measure(NearTheWay);
         fmt::print("{:>4}x{:<4} {:8} outside {:5.1f} %  hero at {:4.2f}  hidden {}\n", window.x,
                    window.y, session[slot], 100 * framing.outside, framing.hero,
                    fmt::join(framing.hidden, " "));

@@ -23,6 +23,23 @@ TEST_F(CanvasLayoutTest, TheReferenceSizeFitsEveryWindowAndCornersStayInTheirCor
   }
 }
 
+TEST_F(CanvasLayoutTest, AWideReferenceSizeIsFittedOnlyWhileTheWindowIsWiderThanTall) {
+  ShowCanvas("- {name: Corner, RectTransform: {anchor: TopLeft, size: [200, 100]}}");
+  Object("Canvas").GetComponent<Canvas>()->WideReferenceSize = Vec2(1080, 2880);
+  struct Case {
+    Vec2 screen, canvas;
+  };
+  for (const Case c : {Case{{540, 960}, {1080, 1920}},
+                       {{720, 1680}, {1080, 2520}},
+                       {{800, 800}, {1920, 1920}},
+                       {{1440, 720}, {5760, 2880}}}) {
+    Application::Get().ScreenSize = c.screen;
+    EXPECT_THAT(Get<RectTransform>("Canvas").Size(), IsNear(c.canvas, 0.01F));
+    ExpectRect("Corner", Vec2(-c.canvas.x, c.canvas.y) / 2.F + Vec2(0, -100),
+               Vec2(-c.canvas.x, c.canvas.y) / 2.F + Vec2(200, 0));
+  }
+}
+
 TEST_F(CanvasLayoutTest, RectanglesStretchNestAndTurnAboutTheirPivot) {
   ShowCanvas(R"(
 - name: Bar

@@ -16,11 +16,15 @@
 #include "Engine/Scene/Scenes.h"
 #include "Runtime/Behaviours/Shop/ShopZone.h"
 #include "Support/GameTest.h"
+#include "Support/HudPanels.h"
 
 namespace {
 
 using namespace Engine;
 using namespace Playtest;
+
+/// How long the level strip shows after a level starts, and then a little for it to fade out.
+constexpr float LevelStripSeconds = 6;
 
 /// The level that each stage's shop slot holds.
 const char* const ShopLevels[] = {"Jungle06", "Desert06", "Base06"};
@@ -68,14 +72,27 @@ Shown Spaced(const TextLabel& label) {
           OnScreen(label.Object(), area)};
 }
 
-/// The texts of every shop card of the level.
-std::vector<Shown> CardTexts() {
-  std::vector<Shown> shown;
+/// A card's text, and whether it belongs to the shop that the hero is at.
+struct CardText : Shown {
+  bool atHand = false;
+};
+
+std::vector<const Runtime::Behaviours::ShopView*> Shops() {
+  std::vector<const Runtime::Behaviours::ShopView*> shops;
   for (const SceneObject* root : Scenes::Roots()) {
     for (const auto& view : root->GetComponentsInChildren<Runtime::Behaviours::ShopView>()) {
-      for (const auto& label : view->Object().GetComponentsInChildren<TextLabel>(Among::Active)) {
-        if (!label->Text().empty()) shown.push_back(Spaced(*label));
-      }
+      shops.push_back(view.Get());
+    }
+  }
+  return shops;
+}
+
+/// The texts of every shop card of the level.
+std::vector<CardText> CardTexts(const Runtime::Behaviours::ShopView& atHand) {
+  std::vector<CardText> shown;
+  for (const auto* view : Shops()) {
+    for (const auto& label : view->Object().GetComponentsInChildren<TextLabel>(Among::Active)) {
+      if (!label->Text().empty()) shown.push_back({Spaced(*label), view == &atHand});
     }
   }
   return shown;
@@ -113,11 +130,19 @@ Shown Hero() {
 
 bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
 
-/// Where the texts of the cards run into each other, or into the hero, as the screen shows them.
-std::vector<std::string> Clashes() {
+/// Where the texts of the cards run into each other or into the hero, and where those of the shop
+/// at hand run into the HUD or off the screen, as the screen shows them.
+///
+/// The other shops stand up and down the street, and their cards are not held to the HUD and the
+/// edges: a phone sees far up the street, so the next shop but one shows in the top band, while a
+/// wide window sees so little of it that the shop behind peeks in at the bottom edge. No one
+/// spacing keeps them wholly in the clear or wholly out of sight at every shape.
+std::vector<std::string> Clashes(const Runtime::Behaviours::ShopView& atHand) {
   std::vector<std::string> clashes;
-  const auto texts = CardTexts();
+  const auto texts = CardTexts(atHand);
   const Shown hero = Hero();
+  const auto hud = HudPanels({"Info", "Weapons", "Tools"});
+  const Rect screen{Vec2(0), Vec2(1)};
   for (std::size_t i = 0; i < texts.size(); ++i) {
     for (std::size_t j = i + 1; j < texts.size(); ++j) {
       if (Overlap(texts[i].area, texts[j].area)) {
@@ -127,12 +152,30 @@ std::vector<std::string> Clashes() {
     if (Overlap(texts[i].area, hero.area)) {
       clashes.push_back(texts[i].name + " lies under the hero");
     }
+    if (!texts[i].atHand) continue;
+    for (const HudPanel& panel : hud) {
+      if (Overlap(texts[i].area, panel.area)) {
+        clashes.push_back(texts[i].name + " lies under " + panel.name);
+      }
+    }
+    if (texts[i].area.Intersection(screen) != texts[i].area) {
+      clashes.push_back(texts[i].name + " is cut by the screen's edge");
+    }
   }
   return clashes;
 }
 
 class ShopCardTest : public GameTest {
  protected:
+  /// The shop that a hero who has just come in walks to first.
+  const Runtime::Behaviours::ShopView& NearestShop() {
+    const Vec3 hero = PlayerActor().GetTransform().Position();
+    const auto shops = Shops();
+    return **std::ranges::min_element(shops, {}, [&](const auto* shop) {
+      return glm::distance(shop->Object().GetTransform().Position(), hero);
+    });
+  }
+
   /// A session whose fourth, fifth and sixth levels are the shipped shops.
   void PlayTheShops() const {
     std::string slots = "levelNumber,levelIds,coinRewardAmount,stageType,gemRewardAmount\n";
@@ -143,21 +186,9 @@ class ShopCardTest : public GameTest {
     }
     WriteAsset("tables/LevelGeneration.csv", slots);
   }
-
-  static std::vector<Vec3> Pads() {
-    std::vector<Vec3> pads;
-    for (const SceneObject* root : Scenes::Roots()) {
-      for (const auto& view : root->GetComponentsInChildren<Runtime::Behaviours::ShopView>()) {
-        for (const auto& slot : view->Items) {
-          if (slot) pads.push_back(slot->Object().GetTransform().Position());
-        }
-      }
-    }
-    return pads;
-  }
 };
 
-TEST_F(ShopCardTest, NoTextRunsIntoAnotherOrHidesBehindTheHeroFromTheStartOrAnyPad) {
+TEST_F(ShopCardTest, NoTextRunsIntoAnotherOrHidesBehindTheHeroOrTheHudFromTheStartOrAnyPad) {
   PlayTheShops();
   for (const Vec2 window : WindowShapes) {
     driver.emplace(Entry::GameSettings{assetFolder.Path(), dataFolder.Path()}, window);
@@ -171,13 +202,20 @@ TEST_F(ShopCardTest, NoTextRunsIntoAnotherOrHidesBehindTheHeroFromTheStartOrAnyP
       driver->Until("none", 5);
       ASSERT_EQ(CurrentLevelId(), id);
       driver->Wait(0.5F);
-      EXPECT_THAT(Clashes(), testing::IsEmpty()) << "at the start";
-      const auto pads = Pads();
-      for (std::size_t pad = 0; pad < pads.size(); ++pad) {
-        // Long enough for the camera to settle, and too short for a sale.
-        PlayerActor().GetTransform().SetPosition(pads[pad]);
-        driver->Wait(1);
-        EXPECT_THAT(Clashes(), testing::IsEmpty()) << "on pad " << pad;
+      const auto shops = Shops();
+      EXPECT_THAT(Clashes(NearestShop()), testing::IsEmpty()) << "at the start";
+      // The level strip shows for its first seconds only, and a hero on a pad has walked there
+      // for longer than that: the pads are seen as it left them.
+      driver->Wait(LevelStripSeconds);
+      int pad = 0;
+      for (const auto* shop : shops) {
+        for (const auto& slot : shop->Items) {
+          ASSERT_TRUE(slot);
+          // Long enough for the camera to settle, and too short for a sale.
+          PlayerActor().GetTransform().SetPosition(slot->Object().GetTransform().Position());
+          driver->Wait(1);
+          EXPECT_THAT(Clashes(*shop), testing::IsEmpty()) << "on pad " << pad++;
+        }
       }
     }
   }

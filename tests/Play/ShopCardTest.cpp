@@ -1,7 +1,5 @@
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -72,11 +70,6 @@ Shown Spaced(const TextLabel& label) {
           OnScreen(label.Object(), area)};
 }
 
-/// A card's text, and whether it belongs to the shop that the hero is at.
-struct CardText : Shown {
-  bool atHand = false;
-};
-
 std::vector<const Runtime::Behaviours::ShopView*> Shops() {
   std::vector<const Runtime::Behaviours::ShopView*> shops;
   for (const SceneObject* root : Scenes::Roots()) {
@@ -87,12 +80,18 @@ std::vector<const Runtime::Behaviours::ShopView*> Shops() {
   return shops;
 }
 
-/// The texts of every shop card of the level.
-std::vector<CardText> CardTexts(const Runtime::Behaviours::ShopView& atHand) {
-  std::vector<CardText> shown;
+bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
+
+/// The texts of every shop card of the level that the screen shows any of: a card wholly off the
+/// screen is out of sight.
+std::vector<Shown> CardTexts() {
+  const Rect screen{Vec2(0), Vec2(1)};
+  std::vector<Shown> shown;
   for (const auto* view : Shops()) {
     for (const auto& label : view->Object().GetComponentsInChildren<TextLabel>(Among::Active)) {
-      if (!label->Text().empty()) shown.push_back({Spaced(*label), view == &atHand});
+      if (label->Text().empty()) continue;
+      const Shown text = Spaced(*label);
+      if (Overlap(text.area, screen)) shown.push_back(text);
     }
   }
   return shown;
@@ -128,18 +127,11 @@ Shown Hero() {
   return {"the hero", BoundsOf(outline)};
 }
 
-bool Overlap(const Rect& a, const Rect& b) { return !a.Intersection(b).IsEmpty(); }
-
-/// Where the texts of the cards run into each other or into the hero, and where those of the shop
-/// at hand run into the HUD or off the screen, as the screen shows them.
-///
-/// The other shops stand up and down the street, and their cards are not held to the HUD and the
-/// edges: a phone sees far up the street, so the next shop but one shows in the top band, while a
-/// wide window sees so little of it that the shop behind peeks in at the bottom edge. No one
-/// spacing keeps them wholly in the clear or wholly out of sight at every shape.
-std::vector<std::string> Clashes(const Runtime::Behaviours::ShopView& atHand) {
+/// Where the texts of the cards that are in sight run into each other, into the hero, into the HUD
+/// or off the screen, as the screen shows them.
+std::vector<std::string> Clashes() {
   std::vector<std::string> clashes;
-  const auto texts = CardTexts(atHand);
+  const auto texts = CardTexts();
   const Shown hero = Hero();
   const auto hud = HudPanels({"Info", "Weapons", "Tools"});
   const Rect screen{Vec2(0), Vec2(1)};
@@ -152,7 +144,6 @@ std::vector<std::string> Clashes(const Runtime::Behaviours::ShopView& atHand) {
     if (Overlap(texts[i].area, hero.area)) {
       clashes.push_back(texts[i].name + " lies under the hero");
     }
-    if (!texts[i].atHand) continue;
     for (const HudPanel& panel : hud) {
       if (Overlap(texts[i].area, panel.area)) {
         clashes.push_back(texts[i].name + " lies under " + panel.name);
@@ -167,15 +158,6 @@ std::vector<std::string> Clashes(const Runtime::Behaviours::ShopView& atHand) {
 
 class ShopCardTest : public GameTest {
  protected:
-  /// The shop that a hero who has just come in walks to first.
-  const Runtime::Behaviours::ShopView& NearestShop() {
-    const Vec3 hero = PlayerActor().GetTransform().Position();
-    const auto shops = Shops();
-    return **std::ranges::min_element(shops, {}, [&](const auto* shop) {
-      return glm::distance(shop->Object().GetTransform().Position(), hero);
-    });
-  }
-
   /// A session whose fourth, fifth and sixth levels are the shipped shops.
   void PlayTheShops() const {
     std::string slots = "levelNumber,levelIds,coinRewardAmount,stageType,gemRewardAmount\n";
@@ -203,7 +185,7 @@ TEST_F(ShopCardTest, NoTextRunsIntoAnotherOrHidesBehindTheHeroOrTheHudFromTheSta
       ASSERT_EQ(CurrentLevelId(), id);
       driver->Wait(0.5F);
       const auto shops = Shops();
-      EXPECT_THAT(Clashes(NearestShop()), testing::IsEmpty()) << "at the start";
+      EXPECT_THAT(Clashes(), testing::IsEmpty()) << "at the start";
       // The level strip shows for its first seconds only, and a hero on a pad has walked there
       // for longer than that: the pads are seen as it left them.
       driver->Wait(LevelStripSeconds);
@@ -214,7 +196,7 @@ TEST_F(ShopCardTest, NoTextRunsIntoAnotherOrHidesBehindTheHeroOrTheHudFromTheSta
           // Long enough for the camera to settle, and too short for a sale.
           PlayerActor().GetTransform().SetPosition(slot->Object().GetTransform().Position());
           driver->Wait(1);
-          EXPECT_THAT(Clashes(*shop), testing::IsEmpty()) << "on pad " << pad++;
+          EXPECT_THAT(Clashes(), testing::IsEmpty()) << "on pad " << pad++;
         }
       }
     }

@@ -22,8 +22,9 @@ void SaveNotice::OnFrame() {
   if (failure == shown) return;
   shown = failure;
   notice->SetActive(failure != WriteFailure::None);
-  if (failure != WriteFailure::None)
+  if (failure != WriteFailure::None) {
     label->SetText(localization->GetTranslation(TextKeyOf(failure)));
+  }
 }
 
 const std::string& SaveNotice::TextKeyOf(WriteFailure failure) const {

@@ -43,6 +43,7 @@
 #include "Representation/UI/Common/Popups/PauseWhileShown.h"
 #include "Representation/UI/Common/Popups/Popup.h"
 #include "Representation/UI/Common/Popups/UIRegistryComponent.h"
+#include "Representation/UI/Common/SaveNotice.h"
 #include "Representation/UI/Common/ShopUI/ShopDisplays.h"
 #include "Representation/UI/Common/StageLabels.h"
 #include "Representation/UI/Common/UIGradients/ColorManagerUI.h"
@@ -163,6 +164,7 @@ void RegisterWidgets() {
   Add<PlayButton, ArmoryButton, RestartButton, RestartPopupButton, StageButton>();
   Add<BackButton, HomeButton, OpenPopupButton>();
   Add<PlayAdsButton, RevivePopupButton, ContinuePopupButton>();
+  Add<SaveNotice>();
   // The top panel's counter has taken its short name.
   Add("CoinChangeCounter",
       []() -> std::unique_ptr<Engine::Component> { return std::make_unique<CoinCounter>(); });

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "Engine/Core/Time.h"
 #include "Engine/Rendering/Texture.h"
 #include "GameModel/Attributes/AttributesExtensions.h"
 #include "Support/GameTest.h"
@@ -74,6 +75,18 @@ TEST_F(ScriptTest, TheMonkeyBreaksNothing) {
     EXPECT_GE(state["gems"], 0);
     EXPECT_GE(state["coins"], 0);
   }
+}
+
+TEST_F(ScriptTest, TheMonkeySeesALevelThatIsHeldWithNothingShownThatHoldsIt) {
+  UseLevels({TestLevels::LoneGuard});
+  StartRun();
+  Engine::Time::Hold();
+  const Json answer = Answer("monkey 10");
+  // Unless a quit has booted a new game.
+  if (Engine::Time::Held()) Engine::Time::Release();
+
+  ASSERT_EQ(answer["ok"], false);
+  EXPECT_THAT(answer["error"].get<std::string>(), HasSubstr("nothing shown holds it"));
 }
 
 TEST_F(ScriptTest, AFingerOnAListedButtonPressesIt) {

@@ -1,9 +1,11 @@
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "Engine/Platform/Preferences.h"
 #include "Support/EngineTest.h"
+#include "Support/FullDisk.h"
 #include "Utils/EngineUtils/Saves/DateTime.h"
 #include "Utils/EngineUtils/Saves/PreferencesSaves.h"
 #include "Utils/EngineUtils/Serialization/UDictionary.h"
@@ -107,6 +109,24 @@ TEST_F(SavesTest, ARecordThatCannotBeWrittenLeavesTheStoredOneAlone) {
   EXPECT_EQ(Preferences::Get().Find("Player"), R"({"Amount":1})");
   EXPECT_TRUE(saves.Delete("Player").Result());
   EXPECT_FALSE(Preferences().Find("Player"));
+}
+
+TEST_F(SavesTest, AWriteThatFailsSaysWhyUntilOneReachesTheStorage) {
+  const auto draft = dataFolder.Path() / "preferences.json.new";
+  std::filesystem::create_directory(draft);
+  EXPECT_FALSE(saves.Update("Player", Trophy{1}).Result());
+  EXPECT_EQ(saves.LastWriteFailure(), WriteFailure::StorageRefused);
+  std::filesystem::remove(draft);
+  {
+    const FullDisk full;
+    EXPECT_FALSE(saves.Update("Player", Trophy{2}).Result());
+    EXPECT_EQ(saves.LastWriteFailure(), WriteFailure::StorageFull);
+  }
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Cannot save")));
+
+  EXPECT_TRUE(saves.Update("Player", Trophy{3}).Result());
+  EXPECT_EQ(saves.LastWriteFailure(), WriteFailure::None);
+  EXPECT_EQ(Preferences().Find("Player"), R"({"Amount":3})");
 }
 
 TEST(DateTimeTest, NowIsAnIsoDateWithItsOffset) {

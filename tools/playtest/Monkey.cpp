@@ -5,7 +5,11 @@
 #include "Engine/Canvas/EventSystem.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/Scenes.h"
+#include "Engine/Services/Ads.h"
 #include "GameModel/Game/GameData.h"
+#include "Representation/UI/Common/Popups/PauseWhileShown.h"
 #include "playtest/Driver.h"
 #include "playtest/GameView.h"
 
@@ -13,6 +17,7 @@ namespace Playtest {
 namespace {
 
 using namespace Engine;
+using Representation::UI::Common::PauseWhileShown;
 
 constexpr std::array MonkeyKeys{"W",    "W",    "A",     "S",          "D",      "Up",
                                 "Down", "Left", "Right", "Left Shift", "Escape", "Space"};
@@ -29,6 +34,18 @@ constexpr int LongestWait = 10;
 
 bool QuitByChoice() {
   return Application::Get().QuitRequested() && Application::Get().ExitCode() == 0;
+}
+
+/// The settings panel, a step of the tutorial and an advertisement hold the level still on purpose,
+/// and offer their own ways on.
+bool HoldIsShown() {
+  for (const SceneObject* root : Scenes::Roots()) {
+    if (!root->GetComponentsInChildren<PauseWhileShown>(Among::Active).empty()) return true;
+    for (const Ref<RewardedAd>& ad : root->GetComponentsInChildren<RewardedAd>()) {
+      if (ad->IsShowing()) return true;
+    }
+  }
+  return false;
 }
 
 void CheckForDebts() {
@@ -74,11 +91,13 @@ void Monkey::UseFinger(int finger) {
 }
 
 void Monkey::CheckForAWayOn() {
-  // The settings panel and the tutorial hold the level still on purpose, and offer their own ways
-  // on.
-  const bool inLevel =
-      TopPopup() == "none" && ScreensAreAtRest() && (Time::Scale() > 0 || Time::Held());
-  stuckSeconds = inLevel || (TopPopup() != "none" && !GraphicRaycaster::FindTappable().empty())
+  const bool inLevel = TopPopup() == "none" && ScreensAreAtRest();
+  // A hold lets go in the frame in which what holds it goes, so one that outlasts a check is lost.
+  unshownHolds = inLevel && Time::Held() && !HoldIsShown() ? unshownHolds + 1 : 0;
+  if (unshownHolds > 1) throw Failure("The level is held, and nothing shown holds it");
+
+  const bool levelRuns = inLevel && (Time::Scale() > 0 || Time::Held());
+  stuckSeconds = levelRuns || (TopPopup() != "none" && !GraphicRaycaster::FindTappable().empty())
                      ? 0
                      : stuckSeconds + 1;
   if (stuckSeconds < LongestWait) return;

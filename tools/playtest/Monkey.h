@@ -16,8 +16,8 @@ class Monkey {
   Monkey(Driver& driver, std::uint64_t seed) : driver(driver), random(seed) {}
 
   /// A game that quits is launched again. It ends with nothing held, or throws a `Failure` when
-  /// the game stays on a screen that offers no way on, or the player holds less than none of an
-  /// item.
+  /// the game stays on a screen that offers no way on, the level stands still with nothing shown
+  /// that holds it, or the player holds less than none of an item.
   void Play(float seconds);
 
  private:
@@ -33,6 +33,8 @@ class Monkey {
   Driver& driver;
   std::mt19937_64 random;
   int stuckSeconds = 0;
+  /// The checks in a row that found the level held and nothing shown that holds it.
+  int unshownHolds = 0;
 };
 
 }  // namespace Playtest

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Engine/Core/Log.h"
+
 namespace Engine::Time {
 
 namespace {
@@ -30,7 +32,12 @@ float Scale() { return Held() ? 0 : frameClock.scale; }
 void SetScale(float scale) { frameClock.scale = std::max(0.F, scale); }
 
 void Hold() { ++frameClock.holds; }
-void Release() { frameClock.holds = std::max(0, frameClock.holds - 1); }
+void Release() {
+  // A release without its hold would let go of somebody else's, and the level would run under a
+  // screen that covers it.
+  if (frameClock.holds == 0) return Log::Error("The game time was let go without being held");
+  --frameClock.holds;
+}
 bool Held() { return frameClock.holds > 0; }
 
 float StepFraction() { return std::min(static_cast<float>(frameClock.unstepped) / FixedStep, 1.F); }

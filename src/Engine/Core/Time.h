@@ -23,7 +23,8 @@ float Scale();
 void SetScale(float scale);
 
 /// Stops game time until as many releases have come. Whoever covers the game holds it, and the
-/// scale that it ran at comes back with the last release. A release without a hold does nothing.
+/// scale that it ran at comes back with the last release. A release without a hold is a fault: it
+/// changes nothing, and is logged as an error.
 void Hold();
 void Release();
 bool Held();

@@ -84,18 +84,20 @@ void Preferences::KeepAside(std::string_view key) {
 bool Preferences::Flush() {
   try {
     Write();
-    failureReported = false;
+    flushFailure.clear();
     return true;
-  } catch (const std::runtime_error& failure) {
-    if (!std::exchange(failureReported, true)) {
-      Log::Error(fmt::format("Cannot save the progress: {}", failure.what()));
-    }
+  } catch (const std::system_error& failure) {
+    if (!flushFailure) Log::Error(fmt::format("Cannot save the progress: {}", failure.what()));
+    flushFailure = failure.code();
     return false;
   }
 }
 
 void Preferences::Write() {
-  if (file.empty()) throw std::runtime_error("there is no data folder");
+  if (file.empty()) {
+    throw std::system_error(std::make_error_code(std::errc::no_such_file_or_directory),
+                            "there is no data folder");
+  }
   if (fileUnread) MoveStoreFileAside(file);
   fileUnread = false;
 

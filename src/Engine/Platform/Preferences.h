@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "Engine/Core/System.h"
 
@@ -32,6 +33,8 @@ class Preferences final : public System {
   /// Writes the whole store, so that a kill or a full disk at any moment leaves the old state or
   /// the new. False when it could not; the reason is logged as an error once, not on every retry.
   [[nodiscard]] bool Flush();
+  /// Why the last flush failed, such as `std::errc::no_space_on_device`; none once one succeeds.
+  std::error_code FlushFailure() const { return flushFailure; }
 
  private:
   void Load();
@@ -41,7 +44,7 @@ class Preferences final : public System {
   std::map<std::string, std::string, std::less<>> texts;
   /// The file holds something that is not in `texts`, and must be moved away before any write.
   bool fileUnread = false;
-  bool failureReported = false;
+  std::error_code flushFailure;
 };
 
 }  // namespace Engine

@@ -16,6 +16,7 @@ void RewardedAd::Describe(MemberTable& members) {
   members.Field("closeButton", closeButton);
   members.Field("countdown", countdown);
   members.Field("rewardAfter", rewardAfter);
+  members.Field("closableAfter", closableAfter);
 }
 
 void RewardedAd::OnWake() {
@@ -32,6 +33,7 @@ void RewardedAd::Present() {
     return FailedToShow.Raise("The card's place is switched off");
   }
   secondsLeft = rewardAfter;
+  LetClose(false);
   ShowCountdown();
   Shown.Raise();
 }
@@ -39,6 +41,7 @@ void RewardedAd::Present() {
 void RewardedAd::OnFrame() {
   if (!secondsLeft) return;
   *secondsLeft -= Time::UnscaledDelta();
+  if (rewardAfter - *secondsLeft >= closableAfter) LetClose(true);
   if (*secondsLeft > 0) return ShowCountdown();
 
   // A reward that fails must neither leave the card up nor be paid again on the next frame.
@@ -60,6 +63,10 @@ void RewardedAd::Close() {
 void RewardedAd::TakeDown() {
   secondsLeft.reset();
   if (card) card->SetActive(false);
+}
+
+void RewardedAd::LetClose(bool closable) const {
+  if (closeButton) closeButton->Interactable = closable;
 }
 
 void RewardedAd::ShowCountdown() const {

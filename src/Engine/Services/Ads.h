@@ -40,6 +40,7 @@ class RewardedAd final : public Component {
   void OnDisable() override { Close(); }
   void TakeDown();
   void ShowCountdown() const;
+  void LetClose(bool closable) const;
 
   /// Inactive until it is presented. It must block every touch.
   Ref<SceneObject> card;
@@ -47,6 +48,9 @@ class RewardedAd final : public Component {
   Ref<Button> closeButton;
   Ref<TextLabel> countdown;
   float rewardAfter = 3;
+  /// The close button takes no touch for this long, so that the second tap of whoever opened the
+  /// card cannot close it.
+  float closableAfter = 0.5F;
 
   std::optional<float> secondsLeft;
   Subscription closing;

@@ -1,6 +1,5 @@
 #include "Engine/Platform/Preferences.h"
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,6 +11,7 @@
 
 #include "Engine/Core/Application.h"
 #include "Support/EngineTest.h"
+#include "Support/FullDisk.h"
 
 namespace {
 
@@ -19,24 +19,6 @@ using namespace Engine;
 using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-/// While it lives, no file can grow beyond a few bytes.
-class FullDisk {
- public:
-  FullDisk() {
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit full{.rlim_cur = 8, .rlim_max = before.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &full);
-  }
-  ~FullDisk() {
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, handler);
-  }
-
- private:
-  rlimit before{};
-  void (*handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
-};
 
 /// Each new `Preferences` reads the file as the next run of the game would.
 class PreferencesTest : public EngineTest {

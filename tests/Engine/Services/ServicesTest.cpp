@@ -88,9 +88,20 @@ TEST_F(PlaceholderAdTest, ItRewardsOnceAfterThreeSecondsEvenWhileTheGameIsPaused
   EXPECT_EQ(GraphicRaycaster::Raycast({1, 1}), nullptr);
 }
 
-TEST_F(PlaceholderAdTest, ClosingItSoonerPaysNothing) {
-  Input::Get().FingerDown(0, GraphicRaycaster::ReachableRect(Object("CloseAdButton"))->Center());
-  Input::Get().FingerUp(0);
+TEST_F(PlaceholderAdTest, ItsCloseButtonTakesNoTouchForHalfASecondAndThenClosesItUnpaid) {
+  const auto tapClose = [this] {
+    Input::Get().FingerDown(0, GraphicRaycaster::ReachableRect(Object("CloseAdButton"))->Center());
+    Input::Get().FingerUp(0);
+    RunFrames();
+  };
+  // Up to 0.4 s after it came up.
+  for (const float seconds : {0.F, 0.15F, 0.2F}) {
+    Run(seconds);
+    tapClose();
+    EXPECT_TRUE(ad.IsShowing()) << "after " << seconds << " s more";
+  }
+  Run(0.1F);
+  tapClose();
   Run(4);
 
   EXPECT_EQ(heard, "shown closed");

@@ -194,7 +194,7 @@ TEST_F(LevelEndScreensTest, ARetryPaysTheLevelsRewardsOnlyForAWholeAdvertisement
   Lose();
   EXPECT_THAT(TextOf("RewardedRetryButton/Label"), testing::HasSubstr("+10"));
   driver->Tap("RewardedRetryButton");
-  TapFor("CloseAdButton", "LoseScreen");
+  CloseAdvertisement();
   driver->Wait(0.1F);
   EXPECT_EQ(Engine::Time::Scale(), 1);
   TapFor("RetryButton", "none");

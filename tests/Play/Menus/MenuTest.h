@@ -40,4 +40,9 @@ class MenuTest : public GameTest {
 
   /// Long enough for an advertisement to reach its end.
   void WatchAdvertisement() { driver->Wait(4); }
+  /// As soon as its close button takes a touch.
+  void CloseAdvertisement() {
+    driver->Wait(0.5F);
+    driver->Tap("CloseAdButton");
+  }
 };

@@ -156,7 +156,7 @@ TEST_F(ShopScreensTest, GemsForAnAdvertisementComeOnlyAtItsEndAndTheArmoryStaysP
   TapFor("BuyButton", "NoMoneyPopup");
 
   driver->Tap("WatchAdButton");
-  driver->Tap("CloseAdButton");
+  CloseAdvertisement();
   WatchAdvertisement();
   EXPECT_EQ(Gems(), 0);
 

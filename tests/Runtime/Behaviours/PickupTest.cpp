@@ -67,6 +67,39 @@ TEST_F(PickupTest, SlowMotionAddsUpSpeedsItsActorAndEndsWithDeath) {
   EXPECT_FLOAT_EQ(speed->Value(), speed->BaseValue());
 }
 
+TEST_F(PickupTest, TheArmorysRebuildKeepsEveryRunningBonusWithTheTimeThatItHadLeft) {
+  Configure("QuadDamageItem", {{"QuadDamage-Duration", "30"}});
+  Configure("StealthItem", {{"StealthBonus-Duration", "40"}, {"StealthBonus-Value", "0.25"}});
+  Configure("SlowMoItem", {{"LightningReflexes-Duration", "20"}});
+  struct Running {
+    const char* pickup;
+    const char* bonus;
+    float applyTime = 0;
+  };
+  Running running[] = {{"QuadDamageItem", "QuadDamage"},
+                       {"StealthItem", "StealthBonus"},
+                       {"SlowMoItem", "LightningReflexes"}};
+  const auto bonusOf = [this](const Running& r) {
+    return dynamic_cast<TimedBonus*>(hero->GetEffectById(HashedText(r.bonus)).Get());
+  };
+  for (Running& r : running) {
+    Take(r.pickup);
+    r.applyTime = bonusOf(r)->ApplyTime;
+    Run(1);
+  }
+
+  commands.UpdatePlayerEquipment->Execute();
+  for (const Running& r : running) {
+    SCOPED_TRACE(r.bonus);
+    ASSERT_NE(bonusOf(r), nullptr);
+    EXPECT_EQ(bonusOf(r)->ApplyTime, r.applyTime);
+  }
+  const FloatHandle damage = Attacking_MaxDamage(WeaponOf(*hero));
+  EXPECT_FLOAT_EQ(damage->Value(), 4 * damage->BaseValue());
+  EXPECT_FLOAT_EQ(Visibility(), 0.75F);
+  EXPECT_EQ(Time::Scale(), 0.25F);
+}
+
 TEST_F(PickupTest, ABonusWeaponReplacesTheLastOneAndTakesItsWeightAlong) {
   const FloatHandle speed = Movement_Speed(hero->Attributes);
   Take("BonusAssaultRifle");

@@ -9,11 +9,17 @@
 
 namespace Utils::EngineUtils::Saves {
 
+/// What keeps the writes of a store from reaching its storage.
+enum class WriteFailure { None, StorageFull, StorageRefused };
+
 /// Records under text keys, each in the JSON form that `SavedMembers` describes. A write that does
 /// not reach the storage answers false.
 class ISaves {
  public:
   virtual ~ISaves() = default;
+
+  /// Why the last write did not reach the storage; `None` once one has. Each write tries anew.
+  virtual WriteFailure LastWriteFailure() const = 0;
 
   /// Stores a record without logging it.
   template <class T>

@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
 #include <exception>
+#include <system_error>
 #include <utility>
 
 #include "Engine/Core/Log.h"
@@ -11,6 +13,17 @@
 namespace Utils::EngineUtils::Saves {
 
 using namespace Engine;
+
+WriteFailure PreferencesSaves::LastWriteFailure() const {
+  const std::error_code failure = Preferences::Get().FlushFailure();
+  if (!failure) return WriteFailure::None;
+  // A quota and a limit on the size of a file leave no room either.
+  for (const std::errc full :
+       {std::errc::no_space_on_device, std::errc::file_too_large, std::errc(EDQUOT)}) {
+    if (failure == full) return WriteFailure::StorageFull;
+  }
+  return WriteFailure::StorageRefused;
+}
 
 Task<bool> PreferencesSaves::CreateRecord(std::string key, std::string json) {
   Preferences::Get().Set(key, std::move(json));

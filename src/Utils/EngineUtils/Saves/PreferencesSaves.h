@@ -14,6 +14,7 @@ class PreferencesSaves final : public ILocalSaves {
  public:
   using Interfaces = LightweightDI::Implements<ILocalSaves, ISaves>;
 
+  WriteFailure LastWriteFailure() const override;
   Engine::Task<bool> Delete(std::string key) override;
   Engine::Task<bool> Clear() override;
 

@@ -18,14 +18,27 @@ using namespace Engine;
 
 namespace {
 
+/// Holds the level still for as long as it lives. In a coroutine's frame it lets go on every way
+/// out: an answer, a failure, or a cancellation that destroys the frame.
+class PauseHold {
+ public:
+  explicit PauseHold(GlobalCommands* commands) : commands(commands) {
+    commands->PauseGame->Execute();
+  }
+  PauseHold(const PauseHold&) = delete;
+  PauseHold& operator=(const PauseHold&) = delete;
+  ~PauseHold() { commands->ResumeGame->Execute(); }
+
+ private:
+  GlobalCommands* commands;
+};
+
 /// Answers whether the reward was earned. Its pause is let go either way.
 Task<bool> ShowWhilePaused(GlobalCommands* commands, IAds* ads, std::string placement,
                            std::function<void()> onReward) {
-  commands->PauseGame->Execute();
+  const PauseHold pause(commands);
   const auto request = ads->ShowRewarded(placement, std::move(onReward));
-  const bool earned = co_await request;
-  commands->ResumeGame->Execute();
-  co_return earned;
+  co_return co_await request;
 }
 
 }  // namespace

@@ -1,0 +1,68 @@
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "Engine/Canvas/TextLabel.h"
+#include "Engine/Scene/Scene.h"
+#include "Engine/Scene/Scenes.h"
+#include "Runtime/GameCommands/GlobalCommands.h"
+#include "Support/FullDisk.h"
+#include "Support/GameTest.h"
+
+namespace {
+
+using namespace Playtest;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class FailedSaveTest : public GameTest {
+ protected:
+  /// The text of the notice that the saves fail, while it is shown.
+  static std::optional<std::string> Notice() {
+    const Engine::SceneObject* band = Engine::Scenes::FindObject("SaveNotice/Band");
+    if (!band || !band->ActiveInHierarchy()) return std::nullopt;
+    return band->Find("Text")->RequireComponent<Engine::TextLabel>().Text();
+  }
+
+  static auto& Commands() { return Service<Runtime::GameCommands::GlobalCommands>(); }
+};
+
+TEST_F(FailedSaveTest, WhileTheSavesFailANoticeSaysWhyOverEveryScreenUntilOneSucceeds) {
+  UseLevels({TestLevels::LoneGuard, TestLevels::LoneGuard});
+  const auto draft = dataFolder.Path() / "preferences.json.new";
+  struct Case {
+    const char* notice;
+    std::function<std::optional<FullDisk>()> block;
+  };
+  for (const Case& c : {Case{"Progress can't be saved: the storage is full",
+                             [] { return std::optional<FullDisk>(std::in_place); }},
+                        Case{"Progress can't be saved: the storage refuses it", [&] {
+                               std::filesystem::create_directory(draft);
+                               return std::optional<FullDisk>();
+                             }}}) {
+    SCOPED_TRACE(c.notice);
+    StartRun();
+    EXPECT_EQ(Notice(), std::nullopt);
+    const std::string saved = ReadDataFile("preferences.json");
+    {
+      const auto blocked = c.block();
+      // The record is stored at the end of the frame, and the notice reads the outcome in the next.
+      Commands().SaveGame->Execute();
+      driver->Wait(0.05F);
+      EXPECT_EQ(Notice(), c.notice) << "in the level";
+      Commands().WinLevel->Execute();
+      driver->Until("WinScreen", 2);
+      EXPECT_EQ(Notice(), c.notice) << "on the win screen";
+    }
+    std::filesystem::remove(draft);
+    EXPECT_EQ(ReadDataFile("preferences.json"), saved);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot save")));
+
+    TapFor("ContinueButton", "none");
+    EXPECT_EQ(Notice(), std::nullopt);
+    EXPECT_NE(ReadDataFile("preferences.json"), saved);
+  }
+}
+
+}  // namespace

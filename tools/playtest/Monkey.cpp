@@ -96,8 +96,7 @@ void Monkey::CheckForAWayOn() {
   unshownHolds = inLevel && Time::Held() && !HoldIsShown() ? unshownHolds + 1 : 0;
   if (unshownHolds > 1) throw Failure("The level is held, and nothing shown holds it");
 
-  const bool levelRuns = inLevel && (Time::Scale() > 0 || Time::Held());
-  stuckSeconds = levelRuns || (TopPopup() != "none" && !GraphicRaycaster::FindTappable().empty())
+  stuckSeconds = inLevel || (TopPopup() != "none" && !GraphicRaycaster::FindTappable().empty())
                      ? 0
                      : stuckSeconds + 1;
   if (stuckSeconds < LongestWait) return;

@@ -19,7 +19,7 @@ namespace {
 class RendererTest : public EngineTest {
  protected:
   RendererTest() {
-    Application::Get().ScreenSize = {200, 200};
+    Application::Get().FitWindow({200, 200});
     LoadScene(R"(
 objects:
   - {at: [0, 100, 0], rotation: [90, 0, 0], Camera: {fieldOfView: 10}}
@@ -104,7 +104,7 @@ TEST_F(RendererTest, PaintBlendsFromFarToNearAndHidesBehindSolids) {
       "blend: Additive, onTop: true}]}}");
   DebugLines::Get().Shown = true;
   DebugLines::Get().Draw({-6, 0, -4}, {6, 0, -4}, Color(0, 0, 0, 1));
-  Application::Get().ScreenSize = {800, 800};
+  Application::Get().FitWindow({800, 800});
   Shoot();
 
   EXPECT_THAT(Seen({0, 1, 0}), Is(0.5F, 0, 0.5F));

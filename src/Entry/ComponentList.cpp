@@ -148,7 +148,8 @@ void RegisterActorViews() {
 void RegisterCameras() {
   using namespace Representation::Gameplay::Cameras;
 
-  Add<PlayerCamera, VirtualCameraUpdate, CameraRegistryComponent, FaceCameraComponent>();
+  Add<PlayerCamera, CameraOverhang, VirtualCameraUpdate, CameraRegistryComponent>();
+  Add<FaceCameraComponent>();
   Add<ShakeCameraSystem::ShakeCameraComponent, ShakeCameraSystem::ShakeEmitVolume>();
 }
 

@@ -94,6 +94,8 @@ class VirtualCamera final : public Component {
 
   /// Moves the camera on by a frame.
   CameraShot Advance(float seconds, float aspect);
+  /// Goes straight to its place at the next frame, rather than trailing there.
+  void Cut() { followed = nullptr; }
 
   void Describe(MemberTable& members) override;
 

@@ -41,7 +41,9 @@ void CameraOverhang::Describe(MemberTable& members) {
 }
 
 void CameraOverhang::Raise(float share) const {
-  if (playerCamera) playerCamera->Object().RequireComponent<CameraConfiner>().Overhang += share;
+  if (!playerCamera) return;
+  playerCamera->Object().RequireComponent<CameraConfiner>().Overhang += share;
+  playerCamera->VirtualCamera->Cut();
 }
 
 void VirtualCameraUpdate::Describe(MemberTable& members) { members.Field("brain", brain); }

@@ -37,7 +37,8 @@ class PlayerCamera final : public Engine::Component {
 
 /// While it is enabled, the player camera may look this much farther past the level's near edge, as
 /// a share of the screen's height: the part of the screen that its own screen covers at the bottom,
-/// so that the hero is seen above it.
+/// so that the hero is seen above it. The camera cuts to each framing, so that a level held still
+/// from its first frame, as by a lesson, is not held in the middle of a glide.
 class CameraOverhang final : public Engine::Component {
  public:
   void Describe(Engine::MemberTable& members) override;

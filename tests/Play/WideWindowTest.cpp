@@ -4,6 +4,8 @@
 #include <map>
 #include <numbers>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Engine/Canvas/Canvas.h"
 #include "Engine/Canvas/Graphic.h"
@@ -134,6 +136,60 @@ TEST_F(WideWindowTest, AWideWindowOrATabletPlaysAtLeastAsAPhoneOfItsHeightWould)
     }
     EXPECT_EQ(smaller, "");
     EXPECT_GT(wide.pixels.size(), 50U);
+  }
+}
+
+/// What a lesson's bubble of text covers, of the hero and of what the lesson points at.
+std::vector<std::string> CoveredByTheBubble(const std::vector<std::pair<std::string, Rect>>& kept) {
+  const auto bubble = Covered(Scenes::FindObject("Tutorial/Bubble")->RequireComponent<Graphic>());
+  if (!bubble) return {"no bubble"};
+  std::vector<std::string> covered;
+  for (const auto& [name, area] : kept) {
+    if (!bubble->area.Intersection(area).IsEmpty()) covered.push_back(Lesson() + ": " + name);
+  }
+  return covered;
+}
+
+/// Where someone this tall stands on the screen, in viewport units, from his feet to his head.
+Rect Standing(Vec3 feet, float height) {
+  const Camera& camera = Service<Camera>();
+  const Vec2 low(camera.WorldToViewportPoint(feet));
+  const Vec2 high(camera.WorldToViewportPoint(feet + Vec3(0, height, 0)));
+  constexpr float HalfWidth = 0.02F;
+  return {glm::min(low, high) - Vec2(HalfWidth, 0), glm::max(low, high) + Vec2(HalfWidth, 0)};
+}
+
+TEST_F(WideWindowTest, NoLessonCoversTheHeroOrWhatItPointsAtOnAnyShape) {
+  constexpr float Tall = 1.8F;
+  for (const Vec2 window : {Vec2(400, 880), Vec2(1080, 2520), Vec2(1080, 1920), Vec2(800, 1280),
+                            Vec2(768, 1024), Vec2(1280, 800), Vec2(1920, 1080), Vec2(2520, 1080)}) {
+    SCOPED_TRACE(fmt::format("{} x {}", window.x, window.y));
+    driver.emplace(Entry::GameSettings{assetFolder.Path(), dataFolder.Path()}, window);
+    driver->Until("MainScreen", 5);
+    TapFor("PlayButton", "none");
+    const auto hero = [] { return std::pair{"hero", Standing(PositionOf(PlayerActor()), Tall)}; };
+
+    ASSERT_EQ(Lesson(), "Cones");
+    driver->Wait(0.5F);
+    const Vec3 guard = PositionOf(*Data().Level.Enemies().at(0));
+    EXPECT_THAT(CoveredByTheBubble({hero(), {"guard", Standing(guard, Tall)}}), testing::IsEmpty());
+
+    driver->TapAt(Service<Camera>().WorldToScreenPoint(guard));
+    ASSERT_EQ(Lesson(), "Move");
+    driver->Wait(0.5F);
+    EXPECT_THAT(CoveredByTheBubble({hero()}), testing::IsEmpty());
+
+    const Vec2 screen = Application::Get().ScreenSize;
+    driver->FingerDown(0, screen * Vec2(0.5F, 0.2F));
+    driver->FingerMove(0, screen * Vec2(0.5F, 0.3F));
+    ASSERT_TRUE(driver->WaitUntil([] { return Lesson() == "ComeToRest"; }, 3));
+    driver->FingerUp(0);
+    ASSERT_TRUE(driver->WaitUntil([] { return Lesson() == "Tool"; }, 1));
+    driver->Wait(0.5F);
+    const auto tool =
+        Covered(Scenes::FindObject("Hud/Tools/Column/Tool1")->RequireComponent<Graphic>());
+    ASSERT_TRUE(tool);
+    EXPECT_THAT(CoveredByTheBubble({hero(), {"tool", tool->area}}), testing::IsEmpty());
   }
 }
 

@@ -7,7 +7,6 @@
 #include "Engine/Canvas/RectTransform.h"
 #include "Engine/Canvas/TextLabel.h"
 #include "Engine/Scene/Scene.h"
-#include "Runtime/Tutorial/TutorialManager.h"
 #include "Runtime/Tutorial/TutorialTarget.h"
 
 using namespace Engine;
@@ -34,14 +33,9 @@ void TutorialPopup::ShowPopup(std::string_view text) {
 
 void TutorialPopup::HidePopup() { Object().SetActive(false); }
 
-void TutorialPopup::KeepClearOf(Vec2 canvasPosition, std::optional<Rect> area) {
-  RectTransform& place = Object().RequireComponent<RectTransform>();
-  float& height = place.AnchoredPosition.y;
+void TutorialPopup::KeepClearOf(Vec2 canvasPosition) {
+  float& height = Object().RequireComponent<RectTransform>().AnchoredPosition.y;
   height = canvasPosition.y > 0 ? -std::abs(height) : std::abs(height);
-  if (area &&
-      !Rect::Around(place.AnchoredPosition, place.SizeDelta).Intersection(*area).IsEmpty()) {
-    height = -height;
-  }
 }
 
 void TutorialUI::Describe(MemberTable& members) {
@@ -53,7 +47,6 @@ void TutorialUI::Describe(MemberTable& members) {
   members.Field("shade", shade);
   members.Field("popup", popup);
   members.Inject("mainCanvas", mainCanvas);
-  members.Inject("tutorialManager", tutorialManager);
 }
 
 void TutorialUI::OnWake() {
@@ -70,11 +63,7 @@ void TutorialUI::OnFrame() {
 
 void TutorialUI::SetTarget(Ref<Runtime::Tutorial::TutorialTarget> target) {
   tutorialTarget = std::move(target);
-  if (!tutorialTarget) return;
-  const auto hero = tutorialManager ? tutorialManager->GetTarget("Hero") : nullptr;
-  popup->KeepClearOf(
-      tutorialTarget->GetCanvasPosition(),
-      hero ? Rect::Around(hero->GetCanvasPosition(), hero->TapZone) : std::optional<Rect>{});
+  if (tutorialTarget) popup->KeepClearOf(tutorialTarget->GetCanvasPosition());
 }
 
 void TutorialUI::SetTapZone(Vec2 canvasPosition, Vec2 tapZoneSize) {

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "Engine/Animation/Curve.h"
-#include "Engine/Canvas/Rect.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Scene/Component.h"
 
@@ -16,7 +14,6 @@ class TextLabel;
 
 namespace Runtime::Tutorial {
 
-class TutorialManager;
 class TutorialTarget;
 
 /// Makes the pointer throb.
@@ -38,9 +35,8 @@ class TutorialPopup final : public Engine::Component {
  public:
   void ShowPopup(std::string_view text);
   void HidePopup();
-  /// Moves it to the half of the screen that a point of the canvas is not in, unless it would then
-  /// cover that area of the canvas, such as the hero's.
-  void KeepClearOf(Engine::Vec2 canvasPosition, std::optional<Engine::Rect> area = {});
+  /// Moves it to the half of the screen that a point of the canvas is not in.
+  void KeepClearOf(Engine::Vec2 canvasPosition);
 
   void Describe(Engine::MemberTable& members) override;
 
@@ -75,7 +71,5 @@ class TutorialUI final : public Engine::Component {
   Engine::Ref<Engine::CanvasGroup> shade;
   Engine::Ref<TutorialPopup> popup;
   Engine::Injected<Engine::RectTransform> mainCanvas;
-  /// Knows the hero's mark, which the bubble keeps clear of.
-  Engine::Injected<Runtime::Tutorial::TutorialManager> tutorialManager;
   Engine::Ref<Runtime::Tutorial::TutorialTarget> tutorialTarget;
 };

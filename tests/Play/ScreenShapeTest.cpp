@@ -4,6 +4,7 @@
 #include <map>
 #include <numbers>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -73,7 +74,7 @@ std::string Lesson() {
   return sequence && sequence->CurrentStep ? sequence->CurrentStep->StepId() : "none";
 }
 
-class WideWindowTest : public GameTest {
+class ScreenShapeTest : public GameTest {
  protected:
   /// From a new save, on a window of this size.
   Sight Look(Vec2 window) {
@@ -113,7 +114,7 @@ class WideWindowTest : public GameTest {
   }
 };
 
-TEST_F(WideWindowTest, AWideWindowOrATabletPlaysAtLeastAsAPhoneOfItsHeightWould) {
+TEST_F(ScreenShapeTest, AWideWindowOrATabletPlaysAtLeastAsAPhoneOfItsHeightWould) {
   for (const Vec2 window : {Vec2(1920, 1080), Vec2(1280, 800), Vec2(2520, 1080), Vec2(768, 1024)}) {
     SCOPED_TRACE(fmt::format("{} x {}", window.x, window.y));
     const Vec2 phone(std::round(window.y * 9 / 16), window.y);
@@ -159,7 +160,7 @@ Rect Standing(Vec3 feet, float height) {
   return {glm::min(low, high) - Vec2(HalfWidth, 0), glm::max(low, high) + Vec2(HalfWidth, 0)};
 }
 
-TEST_F(WideWindowTest, NoLessonCoversTheHeroOrWhatItPointsAtOnAnyShape) {
+TEST_F(ScreenShapeTest, NoLessonCoversTheHeroOrWhatItPointsAtOnAnyShape) {
   constexpr float Tall = 1.8F;
   for (const Vec2 window : {Vec2(400, 880), Vec2(1080, 2520), Vec2(1080, 1920), Vec2(800, 1280),
                             Vec2(768, 1024), Vec2(1280, 800), Vec2(1920, 1080), Vec2(2520, 1080)}) {
@@ -190,6 +191,39 @@ TEST_F(WideWindowTest, NoLessonCoversTheHeroOrWhatItPointsAtOnAnyShape) {
         Covered(Scenes::FindObject("Hud/Tools/Column/Tool1")->RequireComponent<Graphic>());
     ASSERT_TRUE(tool);
     EXPECT_THAT(CoveredByTheBubble({hero(), {"tool", tool->area}}), testing::IsEmpty());
+  }
+}
+
+TEST_F(ScreenShapeTest, TheMainScreenShowsTheHeroClearOfItsPanels) {
+  std::vector<Vec2> windows(std::begin(WindowShapes), std::end(WindowShapes));
+  windows.insert(windows.end(), {Vec2(768, 1024), Vec2(2520, 1080)});
+  // The first level of each stage, which waits behind the main screen.
+  for (const std::string_view level : {"Jungle01", "Desert01", "Base01"}) {
+    WriteAsset("tables/LevelGeneration.csv",
+               fmt::format("levelNumber,levelIds,coinRewardAmount,stageType,gemRewardAmount\n"
+                           "1,[{}],10,1,2\n",
+                           level));
+    for (const Vec2 window : windows) {
+      SCOPED_TRACE(fmt::format("{} at {} x {}", level, window.x, window.y));
+      driver.emplace(Entry::GameSettings{assetFolder.Path(), dataFolder.Path()}, window);
+      driver->Until("MainScreen", 5);
+      driver->Wait(0.5F);
+      std::vector<HudPanel> panels = HudPanels({"Info"});
+      const SceneObject& screen = *Scenes::FindObject("Screens/MainScreen");
+      for (const std::string_view part :
+           {"Logo", "Missions", "SquadButton", "PlayButton", "ArmoryButton"}) {
+        for (const auto& graphic : screen.FindChild(part)->GetComponentsInChildren<Graphic>()) {
+          if (const auto panel = Covered(*graphic)) panels.push_back(*panel);
+        }
+      }
+      ASSERT_EQ(CurrentLevelId(), level);
+      const Rect hero = Standing(PositionOf(PlayerActor()), 1.8F);
+      std::vector<std::string> covering;
+      for (const HudPanel& panel : panels) {
+        if (!panel.area.Intersection(hero).IsEmpty()) covering.push_back(panel.name);
+      }
+      EXPECT_THAT(covering, testing::IsEmpty());
+    }
   }
 }
 

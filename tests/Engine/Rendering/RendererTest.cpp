@@ -170,4 +170,29 @@ TEST_F(RendererTest, TheScreenOverlayIsTexturedClippedAndSavedTheRightWayUp) {
   EXPECT_THROW(frame.SavePng(dataFolder.Path() / "no/folder.png"), std::runtime_error);
 }
 
+TEST_F(RendererTest, AWindowWiderThanTallShowsTheScreenInAColumnOverTheBackdrop) {
+  Application& application = Application::Get();
+  application.FitWindow({400, 200});
+  SceneObject& column = Spawn(
+      "ScreenColumn: {shape: [1, 2], bottom: '#ff0000', top: '#0000ff', edge: '#00ff00', "
+      "edgeWidth: 2}");
+  EXPECT_EQ(application.ScreenSize, Vec2(100, 200));
+  EXPECT_EQ(application.ScreenOrigin, Vec2(150, 0));
+  Shoot();
+
+  ASSERT_EQ(frame.Width, 400);
+  EXPECT_THAT(Vec3(frame.At(200, 100)), Is(1, 1, 1));
+  for (const int x : {148, 251}) EXPECT_THAT(Vec3(frame.At(x, 100)), Is(0, 1, 0)) << x;
+  for (const int x : {20, 380}) {
+    EXPECT_THAT(Vec3(frame.At(x, 0)), Is(0, 0, 1)) << x;
+    EXPECT_THAT(Vec3(frame.At(x, 199)), Is(1, 0, 0)) << x;
+  }
+
+  // Without it, the screen is the window again.
+  column.SetActive(false);
+  EXPECT_EQ(application.ScreenSize, Vec2(400, 200));
+  Shoot();
+  EXPECT_THAT(Vec3(frame.At(20, 100)), Is(1, 1, 1));
+}
+
 }  // namespace

@@ -21,6 +21,9 @@ class Application final : public System {
   bool QuitRequested() const { return quitRequested; }
   int ExitCode() const { return exitCode; }
 
+  /// Sets the window's size, and the screen's within it.
+  void FitWindow(Vec2 window);
+
   /// Where saves and logs go; empty when there is no such place.
   std::filesystem::path DataFolder;
   /// The English name of the device's language.
@@ -34,9 +37,6 @@ class Application final : public System {
   /// Width over height of the column that a window wider than tall shows the game in, at the
   /// window's full height; 0 lets the screen fill every window.
   float WideWindowShape = 0;
-
-  /// Sets the window's size, and the screen's within it.
-  void FitWindow(Vec2 window);
   int RefreshRate = 60;
   int TargetFrameRate = 60;
 

@@ -102,14 +102,14 @@ Painter& Pipeline::BeginScreen() {
   return painter;
 }
 
-void Pipeline::FrameScreen(glm::ivec2 newWindowSize, glm::ivec2 origin, const Backdrop& backdrop) {
+void Pipeline::FrameScreen(glm::ivec2 window, glm::ivec2 origin, const Backdrop& backdrop) {
   painter.Flush();
-  if (newWindowSize == size) {
+  if (window == size) {
     windowed.reset();
     return;
   }
-  if (!windowed || newWindowSize != windowSize) {
-    windowSize = newWindowSize;
+  if (!windowed || window != windowSize) {
+    windowSize = window;
     windowed.emplace(windowSize, 0, false);
   }
   windowed->Bind();

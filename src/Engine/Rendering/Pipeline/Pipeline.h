@@ -37,7 +37,7 @@ class Pipeline {
   Painter& BeginScreen();
   /// Sets the finished screen into a window this large, with its bottom left corner at this pixel,
   /// over the backdrop; a window of the screen's size is the screen itself.
-  void FrameScreen(glm::ivec2 windowSize, glm::ivec2 origin, const Backdrop& backdrop);
+  void FrameScreen(glm::ivec2 window, glm::ivec2 origin, const Backdrop& backdrop);
   FrameStatistics EndFrame();
 
   void CopyToWindow() const { Shown().CopyTo(0); }

@@ -26,6 +26,7 @@
 #include "Engine/Rendering/Drawables/ParticleSystem.h"
 #include "Engine/Rendering/Drawables/Scatter.h"
 #include "Engine/Rendering/Lighting.h"
+#include "Engine/Rendering/ScreenColumn.h"
 #include "Engine/Scene/ComponentRegistry.h"
 #include "Engine/Services/Ads.h"
 
@@ -34,7 +35,7 @@ namespace Engine {
 void ComponentRegistry::AddEngineComponents() {
   Add<Animator, ClipPlayer, TwoBoneConstraint>();
   Add<CameraBrain, VirtualCamera, PositionComposer, CameraConfiner, CameraNoise>();
-  Add<Camera, Daylight, MeshFilter, MeshRenderer, SkinnedMeshRenderer>();
+  Add<Camera, Daylight, ScreenColumn, MeshFilter, MeshRenderer, SkinnedMeshRenderer>();
   Add<LineRenderer, TrailRenderer, ParticleSystem>();
   Add<BoxCollider, SphereCollider, CapsuleCollider, MeshCollider, CharacterController>();
   Add<RigidBody, CharacterJoint, NavMeshSurface, NavMeshObstacle>();

@@ -149,7 +149,8 @@ void RegisterActorViews() {
 void RegisterCameras() {
   using namespace Representation::Gameplay::Cameras;
 
-  Add<PlayerCamera, VirtualCameraUpdate, CameraRegistryComponent, FaceCameraComponent>();
+  Add<PlayerCamera, CameraOverhang, VirtualCameraUpdate, CameraRegistryComponent>();
+  Add<FaceCameraComponent>();
   Add<ShakeCameraSystem::ShakeCameraComponent, ShakeCameraSystem::ShakeEmitVolume>();
 }
 

@@ -56,7 +56,7 @@ Driver::Driver(Entry::GameSettings settings, Vec2 screenSize)
 void Driver::Relaunch() {
   fingers.clear();
   game.emplace(settings);
-  Application::Get().ScreenSize = screenSize;
+  Application::Get().FitWindow(screenSize);
   Entry::Game::Boot();
 }
 

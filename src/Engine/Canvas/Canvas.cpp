@@ -23,10 +23,7 @@ Rect Canvas::Area() const {
 }
 
 float Canvas::PixelsPerUnit() const {
-  const Vec2 screen = UsableScreenSize();
-  const Vec2 reference =
-      screen.x > screen.y ? WideReferenceSize.value_or(ReferenceSize) : ReferenceSize;
-  const Vec2 fit = screen / glm::max(reference, 1.F);
+  const Vec2 fit = UsableScreenSize() / glm::max(ReferenceSize, 1.F);
   return std::min(fit.x, fit.y);
 }
 
@@ -46,7 +43,6 @@ void Canvas::Describe(MemberTable& members) {
   members.Field("space", Space);
   members.Field("order", Order);
   members.Field("referenceSize", ReferenceSize);
-  members.Field("wideReferenceSize", WideReferenceSize);
   members.Field("unitsPerMetre", UnitsPerMetre);
   members.Field("faceCamera", FaceCamera);
   members.Field("onTop", OnTop);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "Engine/Canvas/Rect.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Scene/Component.h"
@@ -25,9 +23,6 @@ class Canvas final : public Component {
   /// A higher one is drawn later and touched first. Read when it is enabled, as is the space.
   int Order = 0;
   Vec2 ReferenceSize{1080, 1920};
-  /// On the screen, fitted in place of the reference size while the window is wider than tall, if
-  /// it is set: a monitor has room to spare at its sides, so the edges may take less of its height.
-  std::optional<Vec2> WideReferenceSize;
   /// In the world only.
   float UnitsPerMetre = 100;
   /// In the world only: it is drawn square to the camera, however its transform is turned.

@@ -11,9 +11,10 @@ namespace {
 
 constexpr int MouseFinger = 0;
 
-/// From fractions of the window, counted from its top left.
+/// From fractions of the window, counted from its top left. A point beside the screen lies off it.
 Vec2 FractionToScreen(Vec2 fraction) {
-  return Vec2(fraction.x, 1 - fraction.y) * Application::Get().ScreenSize;
+  const Application& application = Application::Get();
+  return Vec2(fraction.x, 1 - fraction.y) * application.WindowSize - application.ScreenOrigin;
 }
 
 }  // namespace

@@ -115,7 +115,7 @@ void Window::SetInBackground(bool value) {
 
 void Window::MeasureScreen() const {
   Application& application = Application::Get();
-  application.ScreenSize = glm::max(surface.PixelSize(), Vec2(1));
+  application.FitWindow(glm::max(surface.PixelSize(), Vec2(1)));
 
   SDL_DisplayMode mode;
   const int display = SDL_GetWindowDisplayIndex(surface.Window());

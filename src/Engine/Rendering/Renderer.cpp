@@ -70,6 +70,9 @@ void Renderer::Compose() {
     pipeline->Clear(Color(0, 0, 0, 1));
   }
   DrawScreenOverlay.Raise(pipeline->BeginScreen());
+  const Application& application = Application::Get();
+  pipeline->FrameScreen(glm::max(glm::ivec2(application.WindowSize), 1),
+                        glm::ivec2(application.ScreenOrigin), Beside);
   statistics = pipeline->EndFrame();
   DrawFinished.Raise();
 }

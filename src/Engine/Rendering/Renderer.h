@@ -17,8 +17,18 @@ class Painter;
 class Pipeline;
 class Surface;
 
-/// Draws the world at `Application::ScreenSize`. Until a frame is asked for it only keeps a list of
-/// what there is to draw: no graphics device is opened, and drawing never changes the game.
+/// What a window shows beside the screen, where the screen does not fill it: a gradient from the
+/// bottom to the top, and a line along each side of the screen.
+struct Backdrop {
+  Color Bottom{0, 0, 0, 1};
+  Color Top{0, 0, 0, 1};
+  Color Edge{0, 0, 0, 1};
+  float EdgeWidth = 0;  ///< In pixels.
+};
+
+/// Draws the world at `Application::ScreenSize`, and sets that screen into the window. Until a
+/// frame is asked for it only keeps a list of what there is to draw: no graphics device is opened,
+/// and drawing never changes the game.
 class Renderer final : public System {
  public:
   static constexpr int MaxAntiAliasing = 8;
@@ -46,6 +56,7 @@ class Renderer final : public System {
   const FrameStatistics& Statistics() const { return statistics; }
 
   Lighting Light;
+  Backdrop Beside;
 
   /// After everything else in the world. The painter takes world positions, and tests depth.
   Event<Painter&, const Camera&> DrawWorldOverlay;

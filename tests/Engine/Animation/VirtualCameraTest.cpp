@@ -64,7 +64,7 @@ TEST_F(VirtualCameraTest, ConfiningTheViewKeepsTheLowerScreenOverTheBoxWhereItHa
   confiner.Keeps = Confined::View;
   Get<PositionComposer>("Rig").Damping = 0;
   Rig().LeastView = {40, 40};
-  Application::Get().ScreenSize = {1000, 1000};
+  Application::Get().FitWindow({1000, 1000});
   const Camera& camera = Get<Camera>("Eye");
   const auto groundAt = [&](Vec2 viewport) {
     const Ray ray = camera.ViewportPointToRay(viewport);
@@ -103,15 +103,17 @@ TEST_F(VirtualCameraTest, ConfiningTheViewKeepsTheLowerScreenOverTheBoxWhereItHa
   EXPECT_NEAR(camera.WorldToViewportPoint({0, 0, 0}).x, 0.5F, 1e-3F);
 }
 
-TEST_F(VirtualCameraTest, AWideWindowShowsNoMoreThanTheMostAcross) {
+TEST_F(VirtualCameraTest, AScreenWiderThanTheShapeOfTheLeastViewSeesAsFarUpAsThatShape) {
   const Camera& camera = Get<Camera>("Eye");
-  Rig().MostAcross = 100;
-  Application::Get().ScreenSize = {3000, 1000};
-  Shoot();
-  // 100 degrees across, at 10 metres.
-  EXPECT_NEAR(camera.WorldToViewportPoint({10 * std::tan(glm::radians(50.F)), 0, 0}).x, 1, 1e-3F);
-  // A tall one is bound by the least view.
-  Application::Get().ScreenSize = {900, 2100};
+  Rig().AcrossUpTo = 0.5F;
+  // 90 degrees across, and so as high up the screen, on a screen half as wide as tall.
+  for (const Vec2 size : {Vec2(500, 1000), Vec2(750, 1000), Vec2(2000, 1000)}) {
+    Application::Get().FitWindow(size);
+    Shoot();
+    EXPECT_NEAR(camera.FieldOfView, 2 * glm::degrees(std::atan(2.F)), 1e-3F);
+  }
+  // A narrower one is bound by the least view across.
+  Application::Get().FitWindow({900, 2100});
   Shoot();
   EXPECT_NEAR(camera.WorldToViewportPoint({10, 0, 0}).x, 1, 1e-3F);
 }
@@ -119,11 +121,11 @@ TEST_F(VirtualCameraTest, AWideWindowShowsNoMoreThanTheMostAcross) {
 TEST_F(VirtualCameraTest, EveryWindowShowsAtLeastTheLeastView) {
   const Camera& camera = Get<Camera>("Eye");
   for (const Vec2 size : {Vec2(900, 2100), Vec2(540, 960), Vec2(1000, 1000)}) {
-    Application::Get().ScreenSize = size;
+    Application::Get().FitWindow(size);
     Shoot();
     EXPECT_NEAR(camera.WorldToViewportPoint({10, 0, 0}).x, 1, 1e-3F);
   }
-  Application::Get().ScreenSize = {2100, 900};
+  Application::Get().FitWindow({2100, 900});
   Shoot();
   EXPECT_NEAR(camera.FieldOfView, 60, 1e-3F);
 }

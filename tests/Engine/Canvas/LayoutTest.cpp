@@ -15,28 +15,11 @@ TEST_F(CanvasLayoutTest, TheReferenceSizeFitsEveryWindowAndCornersStayInTheirCor
   };
   for (const Case c :
        {Case{{540, 960}, {1080, 1920}}, {{720, 1680}, {1080, 2520}}, {{1440, 720}, {3840, 1920}}}) {
-    Application::Get().ScreenSize = c.screen;
+    Application::Get().FitWindow(c.screen);
     auto& canvas = Get<RectTransform>("Canvas");
     EXPECT_THAT(canvas.Size(), IsNear(c.canvas, 0.01F));
     EXPECT_THAT(canvas.ViewportToLocal({1, 0.5F}), IsNear(Vec2(c.canvas.x / 2, 0), 0.01F));
     ExpectRect("Corner", c.canvas / 2.F - Vec2(220, 120), c.canvas / 2.F - 20.F);
-  }
-}
-
-TEST_F(CanvasLayoutTest, AWideReferenceSizeIsFittedOnlyWhileTheWindowIsWiderThanTall) {
-  ShowCanvas("- {name: Corner, RectTransform: {anchor: TopLeft, size: [200, 100]}}");
-  Object("Canvas").GetComponent<Canvas>()->WideReferenceSize = Vec2(1080, 2880);
-  struct Case {
-    Vec2 screen, canvas;
-  };
-  for (const Case c : {Case{{540, 960}, {1080, 1920}},
-                       {{720, 1680}, {1080, 2520}},
-                       {{800, 800}, {1920, 1920}},
-                       {{1440, 720}, {5760, 2880}}}) {
-    Application::Get().ScreenSize = c.screen;
-    EXPECT_THAT(Get<RectTransform>("Canvas").Size(), IsNear(c.canvas, 0.01F));
-    ExpectRect("Corner", Vec2(-c.canvas.x, c.canvas.y) / 2.F + Vec2(0, -100),
-               Vec2(-c.canvas.x, c.canvas.y) / 2.F + Vec2(200, 0));
   }
 }
 

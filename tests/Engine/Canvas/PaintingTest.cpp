@@ -101,7 +101,7 @@ TEST_F(CanvasPaintingTest, ImagesAreFittedSlicedFilledFadedAndClipped) {
 TEST_F(CanvasPaintingTest, EdgesStaySharpOnADenseScreen) {
   ShowCanvas("- {name: Flag, RectTransform: {size: 1000}, Image: {sprite: Test/Flag}}");
   Draw();
-  Application::Get().ScreenSize = {1080, 1920};
+  Application::Get().FitWindow({1080, 1920});
   Draw();
   ExpectPixel({0, 1}, Red);
   ExpectPixel({0, -2}, Blue);

@@ -10,7 +10,7 @@ namespace {
 using CameraTest = EngineTest;
 
 TEST_F(CameraTest, ProjectsFromTheBottomLeftWithDistanceAheadAsDepth) {
-  Application::Get().ScreenSize = {100, 200};
+  Application::Get().FitWindow({100, 200});
   const auto& camera =
       Spawn("{at: [0, 1, -10], Camera: {fieldOfView: 90}}").RequireComponent<Camera>();
 
@@ -30,7 +30,7 @@ TEST_F(CameraTest, ARayThroughAProjectedPointMeetsThatPoint) {
 }
 
 TEST_F(CameraTest, TheFrustumTakesEveryBoxThatReachesIntoView) {
-  Application::Get().ScreenSize = {100, 200};
+  Application::Get().FitWindow({100, 200});
   const Frustum view =
       Spawn("Camera: {fieldOfView: 90, farClip: 50}").RequireComponent<Camera>().ViewFrustum();
 

@@ -19,7 +19,7 @@ namespace {
 class RendererTest : public EngineTest {
  protected:
   RendererTest() {
-    Application::Get().ScreenSize = {200, 200};
+    Application::Get().FitWindow({200, 200});
     LoadScene(R"(
 objects:
   - {at: [0, 100, 0], rotation: [90, 0, 0], Camera: {fieldOfView: 10}}
@@ -104,7 +104,7 @@ TEST_F(RendererTest, PaintBlendsFromFarToNearAndHidesBehindSolids) {
       "blend: Additive, onTop: true}]}}");
   DebugLines::Get().Shown = true;
   DebugLines::Get().Draw({-6, 0, -4}, {6, 0, -4}, Color(0, 0, 0, 1));
-  Application::Get().ScreenSize = {800, 800};
+  Application::Get().FitWindow({800, 800});
   Shoot();
 
   EXPECT_THAT(Seen({0, 1, 0}), Is(0.5F, 0, 0.5F));
@@ -168,6 +168,31 @@ TEST_F(RendererTest, TheScreenOverlayIsTexturedClippedAndSavedTheRightWayUp) {
   EXPECT_THAT(Vec3(frame.At(50, 190)), Is(1, 1, 1));
   EXPECT_THAT(Vec3(frame.At(150, 10)), Is(1, 1, 1));
   EXPECT_THROW(frame.SavePng(dataFolder.Path() / "no/folder.png"), std::runtime_error);
+}
+
+TEST_F(RendererTest, AWindowWiderThanTallShowsTheScreenInAColumnOverTheBackdrop) {
+  Application& application = Application::Get();
+  application.FitWindow({400, 200});
+  SceneObject& column = Spawn(
+      "ScreenColumn: {shape: [1, 2], bottom: '#ff0000', top: '#0000ff', edge: '#00ff00', "
+      "edgeWidth: 2}");
+  EXPECT_EQ(application.ScreenSize, Vec2(100, 200));
+  EXPECT_EQ(application.ScreenOrigin, Vec2(150, 0));
+  Shoot();
+
+  ASSERT_EQ(frame.Width, 400);
+  EXPECT_THAT(Vec3(frame.At(200, 100)), Is(1, 1, 1));
+  for (const int x : {148, 251}) EXPECT_THAT(Vec3(frame.At(x, 100)), Is(0, 1, 0)) << x;
+  for (const int x : {20, 380}) {
+    EXPECT_THAT(Vec3(frame.At(x, 0)), Is(0, 0, 1)) << x;
+    EXPECT_THAT(Vec3(frame.At(x, 199)), Is(1, 0, 0)) << x;
+  }
+
+  // Without it, the screen is the window again.
+  column.SetActive(false);
+  EXPECT_EQ(application.ScreenSize, Vec2(400, 200));
+  Shoot();
+  EXPECT_THAT(Vec3(frame.At(20, 100)), Is(1, 1, 1));
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ void VirtualCamera::Describe(MemberTable& members) {
   members.Field("lookAt", LookAt);
   members.Field("lookSlack", LookSlack);
   members.Field("leastView", LeastView);
-  members.Field("mostAcross", MostAcross);
+  members.Field("acrossUpTo", AcrossUpTo);
 }
 
 void VirtualCamera::OnLink() {
@@ -96,9 +96,8 @@ CameraShot VirtualCamera::Advance(float seconds, float aspect) {
 
 float VirtualCamera::HalfHeight(float aspect) const {
   const Vec2 halfView = glm::tan(glm::radians(LeastView) / 2.F);
-  const float halfHeight = std::max(halfView.y, halfView.x / aspect);
-  if (MostAcross <= 0) return halfHeight;
-  return std::min(halfHeight, std::tan(glm::radians(MostAcross) / 2) / aspect);
+  const float shape = AcrossUpTo > 0 ? std::min(aspect, AcrossUpTo) : aspect;
+  return std::max(halfView.y, halfView.x / shape);
 }
 
 void VirtualCamera::FollowTarget(float seconds, Vec2 halfView) {

@@ -88,12 +88,14 @@ class VirtualCamera final : public Component {
   float LookSlack = 0;
   /// Degrees that show across and up the screen on any window, which shows more of one of them.
   Vec2 LeastView{30, 50};
-  /// Degrees across that a wide window shows at most, even if it then shows less than the least
-  /// view up the screen; 0 sets no bound.
-  float MostAcross = 0;
+  /// The widest screen, width over height, that shows no more than the least view across; a wider
+  /// one sees as far up the screen as that one does, and more across. 0 sets no such shape.
+  float AcrossUpTo = 0;
 
   /// Moves the camera on by a frame.
   CameraShot Advance(float seconds, float aspect);
+  /// Goes straight to its place at the next frame, rather than trailing there.
+  void Cut() { followed = nullptr; }
 
   void Describe(MemberTable& members) override;
 

@@ -115,11 +115,12 @@ void Target::Bind() const {
   glViewport(0, 0, size.x, size.y);
 }
 
-void Target::CopyTo(GLuint destination) const {
+void Target::CopyTo(GLuint destination, glm::ivec2 at) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
   glDisable(GL_SCISSOR_TEST);
-  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(0, 0, size.x, size.y, at.x, at.y, at.x + size.x, at.y + size.y,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, destination);
 }
 

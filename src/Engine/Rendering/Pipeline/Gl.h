@@ -80,7 +80,9 @@ class Target {
 
   void Bind() const;
   /// Copies its colours to another of its size, or to the window for 0, and leaves that one bound.
-  void CopyTo(GLuint destination) const;
+  void CopyTo(GLuint destination) const { CopyTo(destination, {0, 0}); }
+  /// The same, to a larger one, with its bottom left corner at this pixel of that one.
+  void CopyTo(GLuint destination, glm::ivec2 at) const;
 
   GLuint Name() const { return framebuffer; }
 

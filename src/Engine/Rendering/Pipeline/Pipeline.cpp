@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <glm/ext/matrix_clip_space.hpp>
+#include <vector>
 
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/DebugLines.h"
+#include "Engine/Rendering/Renderer.h"
 #include "Engine/Scene/Transform.h"
 
 namespace Engine {
@@ -99,6 +102,46 @@ Painter& Pipeline::BeginScreen() {
   return painter;
 }
 
+void Pipeline::FrameScreen(glm::ivec2 window, glm::ivec2 origin, const Backdrop& backdrop) {
+  painter.Flush();
+  if (window == size) {
+    windowed.reset();
+    return;
+  }
+  if (!windowed || window != windowSize) {
+    windowSize = window;
+    windowed.emplace(windowSize, 0, false);
+  }
+  windowed->Bind();
+  PaintBackdrop(backdrop, origin);
+  frame->CopyTo(windowed->Name(), origin);
+  windowed->Bind();
+}
+
+void Pipeline::PaintBackdrop(const Backdrop& backdrop, glm::ivec2 origin) {
+  const Vec2 window(windowSize);
+  const Vec2 low(origin);
+  const Vec2 high = low + Vec2(size);
+  constexpr float AnyDepth = 1;
+  painter.BeginLayer(glm::ortho(0.F, window.x, 0.F, window.y, -AnyDepth, AnyDepth), false);
+  std::vector<PaintVertex> vertices;
+  std::vector<std::uint32_t> indices;
+  const auto add = [&](Vec2 from, Vec2 to, Color bottom, Color top) {
+    const auto first = static_cast<std::uint32_t>(vertices.size());
+    vertices.push_back({Vec3(from, 0), Vec2(0), bottom});
+    vertices.push_back({Vec3(to.x, from.y, 0), Vec2(0), bottom});
+    vertices.push_back({Vec3(to, 0), Vec2(0), top});
+    vertices.push_back({Vec3(from.x, to.y, 0), Vec2(0), top});
+    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  };
+  add(Vec2(0), window, backdrop.Bottom, backdrop.Top);
+  const float edge = backdrop.EdgeWidth;
+  add({low.x - edge, 0}, {low.x, window.y}, backdrop.Edge, backdrop.Edge);
+  add({high.x, 0}, {high.x + edge, window.y}, backdrop.Edge, backdrop.Edge);
+  painter.Draw(vertices, indices, nullptr, Blend::Alpha);
+  painter.Flush();
+}
+
 FrameStatistics Pipeline::EndFrame() {
   painter.Flush();
   glDisable(GL_SCISSOR_TEST);
@@ -106,12 +149,13 @@ FrameStatistics Pipeline::EndFrame() {
 }
 
 Bitmap Pipeline::ReadBack() const {
-  Bitmap picture(size.x, size.y);
-  frame->Bind();
-  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Bytes.data());
+  const glm::ivec2 shown = windowed ? windowSize : size;
+  Bitmap picture(shown.x, shown.y);
+  Shown().Bind();
+  glReadPixels(0, 0, shown.x, shown.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Bytes.data());
   // OpenGL counts rows from the bottom.
-  const std::ptrdiff_t row = std::ptrdiff_t{4} * size.x;
-  for (int y = 0; y < size.y / 2; ++y) {
+  const std::ptrdiff_t row = std::ptrdiff_t{4} * shown.x;
+  for (int y = 0; y < shown.y / 2; ++y) {
     const auto upper = picture.Bytes.begin() + y * row;
     std::swap_ranges(upper, upper + row, picture.Bytes.end() - (y + 1) * row);
   }

@@ -13,6 +13,7 @@
 namespace Engine {
 
 class Camera;
+struct Backdrop;
 
 /// Everything that needs the graphics device, and the order of a frame: ground, solids, shadows,
 /// translucent things, paint, and then the screen, which is not multisampled.
@@ -34,12 +35,18 @@ class Pipeline {
   Painter& DrawWorld(const Camera& camera, const Lighting& light,
                      std::span<Drawable* const> drawables);
   Painter& BeginScreen();
+  /// Sets the finished screen into a window this large, with its bottom left corner at this pixel,
+  /// over the backdrop; a window of the screen's size is the screen itself.
+  void FrameScreen(glm::ivec2 window, glm::ivec2 origin, const Backdrop& backdrop);
   FrameStatistics EndFrame();
 
-  void CopyToWindow() const { frame->CopyTo(0); }
+  void CopyToWindow() const { Shown().CopyTo(0); }
   Bitmap ReadBack() const;
 
  private:
+  const Gl::Target& Shown() const { return windowed ? *windowed : *frame; }
+  void PaintBackdrop(const Backdrop& backdrop, glm::ivec2 origin);
+
   void Gather(const Camera& camera, const Lighting& light, std::span<Drawable* const> drawables);
   void DrawGround(const View& view);
   void DrawShadows(const View& view);
@@ -57,6 +64,9 @@ class Pipeline {
   int samples = 0;
   std::optional<Gl::Target> frame;
   std::optional<Gl::Target> multisampled;
+  /// The window's picture, when the screen does not fill it.
+  std::optional<Gl::Target> windowed;
+  glm::ivec2 windowSize{0};
 
   std::optional<Scenery> scenery;
   std::vector<DrawList::Item> ground;

@@ -35,6 +35,17 @@ void PlayerCamera::SetPlayer() {
   VirtualCamera->Follow = VirtualCamera->LookAt = PlayerTransform();
 }
 
+void CameraOverhang::Describe(MemberTable& members) {
+  members.Field("overhang", overhang);
+  members.Inject("playerCamera", playerCamera);
+}
+
+void CameraOverhang::Raise(float share) const {
+  if (!playerCamera) return;
+  playerCamera->Object().RequireComponent<CameraConfiner>().Overhang += share;
+  playerCamera->VirtualCamera->Cut();
+}
+
 void VirtualCameraUpdate::Describe(MemberTable& members) { members.Field("brain", brain); }
 
 void VirtualCameraUpdate::OnLateFrame() { brain->ManualUpdate(); }

@@ -35,6 +35,23 @@ class PlayerCamera final : public Engine::Component {
   Engine::Injected<Runtime::Level> level;
 };
 
+/// While it is enabled, the player camera may look this much farther past the level's near edge, as
+/// a share of the screen's height: the part of the screen that its own screen covers at the bottom,
+/// so that the hero is seen above it. The camera cuts to each framing, so that a level held still
+/// from its first frame, as by a lesson, is not held in the middle of a glide.
+class CameraOverhang final : public Engine::Component {
+ public:
+  void Describe(Engine::MemberTable& members) override;
+
+ private:
+  void OnEnable() override { Raise(overhang); }
+  void OnDisable() override { Raise(-overhang); }
+  void Raise(float share) const;
+
+  float overhang = 0;
+  Engine::Injected<PlayerCamera> playerCamera;
+};
+
 /// Moves the camera once everything that it may be following has moved.
 class VirtualCameraUpdate final : public Engine::Component {
  public:

@@ -34,7 +34,8 @@ struct WinPayment {
 };
 
 /// Moves the session on to its next level, or finishes it after the last. It pays the win before
-/// it saves, so that a close on the screen that follows loses nothing of it.
+/// it saves, so that a close on the screen that follows loses nothing of it. The loot that still
+/// lies about or flies in is paid as the victory is announced, so the win counts it too.
 class WinLevel final : public LevelEndCommand {
  public:
   static constexpr int CoinsPerGem = 10;

@@ -239,9 +239,11 @@ TEST_F(LevelEndScreensTest, TheRewardedRetrySaysWhatItPaysInEachCurrencyAndPaysT
     int coins, gems;
     const char* label;
   };
+  // A level that pays nothing offers no retry for an advertisement.
   for (const Case c : {Case{45, 9, R"(Retry with +45 <sprite name="Coin"> +9 <sprite name="Gem">)"},
                        {0, 30, R"(Retry with +30 <sprite name="Gem">)"},
-                       {15, 0, R"(Retry with +15 <sprite name="Coin">)"}}) {
+                       {15, 0, R"(Retry with +15 <sprite name="Coin">)"},
+                       {0, 0, ""}}) {
     SCOPED_TRACE(c.label);
     UseLevels({LoneGuard});
     WriteAsset("tables/LevelGeneration.csv",
@@ -251,9 +253,14 @@ TEST_F(LevelEndScreensTest, TheRewardedRetrySaysWhatItPaysInEachCurrencyAndPaysT
     StartRun();
     const int gems = Gems();
     Lose();
-    EXPECT_EQ(TextOf("RewardedRetryButton/Label"), c.label);
-    TapTwice("RewardedRetryButton");
-    driver->Until("none", 6);
+    if (c.coins == 0 && c.gems == 0) {
+      EXPECT_FALSE(Shown("RewardedRetryButton"));
+      TapFor("RetryButton", "none");
+    } else {
+      EXPECT_EQ(TextOf("RewardedRetryButton/Label"), c.label);
+      TapTwice("RewardedRetryButton");
+      driver->Until("none", 6);
+    }
     EXPECT_EQ(SessionAmount("Coin"), c.coins);
     EXPECT_EQ(Gems(), gems + c.gems);
   }

@@ -10,7 +10,6 @@
 #include "Runtime/GameCommands/Commands/SaveGame.h"
 #include "Runtime/GameEvents/GlobalEvents.h"
 #include "Runtime/GameUtilities/Functions/Equipment.h"
-#include "Runtime/GameUtilities/Functions/LevelRewards.h"
 
 namespace Runtime::GameCommands::Commands {
 
@@ -53,11 +52,9 @@ void WinLevel::Execute() {
 }
 
 void WinLevel::Pay(bool sessionGoesOn) {
-  const auto& rewards = GameUtilities::Functions::LevelRewards(*configs, *player);
-  if (sessionGoesOn) {
-    paid = {.Gems = rewards.GemReward, .Coins = rewards.CoinReward};
-  } else {
-    paid = {.Gems = rewards.GemReward + player->Coins()->Amount() / CoinsPerGem};
+  paid = GameUtilities::Functions::LevelPay(*configs, *player);
+  if (!sessionGoesOn) {
+    paid = {.Gems = paid.Gems + player->Coins()->Amount() / CoinsPerGem};
     player->StageData.StageStatus.Set(player->Session.CurrentStage, true);
   }
   player->Gems()->Add(paid.Gems);

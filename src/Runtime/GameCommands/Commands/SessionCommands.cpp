@@ -98,9 +98,9 @@ void ApplyLevelRewards::Describe(MemberTable& members) {
 }
 
 void ApplyLevelRewards::Execute() {
-  const auto& rewards = GameUtilities::Functions::LevelRewards(*configs, *player);
-  player->Gems()->Add(rewards.GemReward);
-  player->Coins()->Add(rewards.CoinReward);
+  const auto pay = GameUtilities::Functions::LevelPay(*configs, *player);
+  player->Gems()->Add(pay.Gems);
+  player->Coins()->Add(pay.Coins);
 }
 
 void FinishSession::Describe(MemberTable& members) { members.Inject("globalEvents", globalEvents); }

@@ -10,6 +10,7 @@
 #include "Runtime/GameCommands/Commands/SaveGame.h"
 #include "Runtime/GameEvents/GlobalEvents.h"
 #include "Runtime/GameUtilities/Functions/Equipment.h"
+#include "Runtime/GameUtilities/Functions/RunKitUtils.h"
 
 namespace Runtime::GameCommands::Commands {
 
@@ -23,6 +24,7 @@ void LevelEndCommand::Describe(MemberTable& members) {
   members.Inject("analyticsProvider", analyticsProvider);
   members.Inject("equipment", equipment);
   members.Inject("saveGame", saveGame);
+  members.Inject("runKitUtils", runKitUtils);
 }
 
 void LevelEndCommand::Report(const std::string& levelPrefix,
@@ -44,6 +46,7 @@ void WinLevel::Execute() {
   if (moreLevels) ++session.PendingLevel;
 
   Pay(moreLevels);
+  if (!moreLevels) runKitUtils->EndRun();
   navigation->OpenPopup(moreLevels ? "WinScreen" : "SessionFinishScreen").Forget();
   saveGame->Execute();
 
@@ -64,10 +67,11 @@ void WinLevel::Pay(bool sessionGoesOn) {
 void LoseLevel::Execute() {
   auto& session = player->Session;
   --session.PendingHearts;
+  const bool gameOver = session.Hearts <= 0;
+  if (gameOver) runKitUtils->EndRun();
   saveGame->Execute();
   audioPlayer->PlayOneShot(MusicType::Loose).Forget();
 
-  const bool gameOver = session.Hearts <= 0;
   navigation->OpenPopup(gameOver ? "GameOverScreen" : "LoseScreen").Forget();
   Report(gameOver ? "defeat_" : "levelLose_", gameOver ? "_Defeat" : "_Loose");
 }

@@ -26,6 +26,8 @@ class LevelEndCommand : public Utils::Commands::Command {
   Engine::Injected<MobileAnalyticsProvider> analyticsProvider;
   Engine::Injected<Equipment> equipment;
   Engine::Injected<SaveGame> saveGame;
+  /// A finish and a game over end the run, and its kit.
+  Engine::Injected<RunKitUtils> runKitUtils;
 };
 
 /// Moves the session on to its next level, or finishes it after the last. It pays the win before

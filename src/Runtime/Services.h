@@ -38,6 +38,7 @@ namespace Runtime::GameUtilities::Functions {
 class Equipment;
 class ItemsUtils;
 class LevelGenerationUtils;
+class RunKitUtils;
 class TransactionUtils;
 class UpgradeUtils;
 }  // namespace Runtime::GameUtilities::Functions
@@ -58,6 +59,7 @@ using GameModel::UIModel::UINavigation;
 using GameUtilities::Functions::Equipment;
 using GameUtilities::Functions::ItemsUtils;
 using GameUtilities::Functions::LevelGenerationUtils;
+using GameUtilities::Functions::RunKitUtils;
 using GameUtilities::Functions::TransactionUtils;
 using GameUtilities::Functions::UpgradeUtils;
 

@@ -1,6 +1,9 @@
 #include "GameModel/PlayerData/Player.h"
 
+#include <fmt/format.h>
+
 #include <limits>
+#include <string>
 
 #include "Support/EngineTest.h"
 #include "Utils/EngineUtils/Saves/SavedMembers.h"
@@ -12,7 +15,8 @@ using namespace testing;
 using namespace Utils::EngineUtils::Saves;
 using PlayerRecordTest = EngineTest;
 
-constexpr std::string_view Save =
+/// As the game wrote it before it kept the kit of a run.
+constexpr std::string_view SaveWithoutKit =
     R"({"Id":"StarterPlayer","Language":"French","CharacterId":"Ninja",)"
     R"("GlobalInventory":{"items":{"Ninja":{"ItemId":"Ninja","Amount":1},)"
     R"("Gem":{"ItemId":"Gem","Amount":42}}},)"
@@ -24,10 +28,21 @@ constexpr std::string_view Save =
     R"("SaveTime":"2026-03-14T09:26:53.5897932+01:00","Version":"1.0.0","SystemLang":null,)"
     R"("MaxLevel":7})";
 
-TEST_F(PlayerRecordTest, ASaveIsWrittenBackMemberForMember) {
+std::string WithKit(std::string_view kit) {
+  std::string save(SaveWithoutKit);
+  return save.insert(save.size() - 1, fmt::format(R"(,"RunKit":{{"items":{{{}}}}})", kit));
+}
+
+const std::string Save = WithKit(R"("MedKit":{"ItemId":"MedKit","Amount":2})");
+
+TEST_F(PlayerRecordTest, ASaveIsWrittenBackMemberForMemberAndAnOlderOneLoadsWithNoKit) {
   Player saved;
   Deserialize(Save, saved);
   EXPECT_EQ(Serialize(saved), Save);
+
+  Player older;
+  Deserialize(SaveWithoutKit, older);
+  EXPECT_EQ(Serialize(older), WithKit(""));
 }
 
 TEST_F(PlayerRecordTest, ADamagedSaveIsRefusedOrTidied) {
@@ -49,6 +64,7 @@ TEST_F(PlayerRecordTest, CopyingTakesTheProgressButNotTheSessionAndSharesNothing
 
   live.CopyFrom(saved);
   EXPECT_EQ(live.Language, "English");
+  EXPECT_EQ(live.RunKit.GetItem("MedKit")->Amount(), 2);
   EXPECT_EQ(live.Settings.MasterVolume, 0.F);
   EXPECT_EQ(Serialize(live.Session),
             R"({"CurrentLevel":3,"PendingLevel":4,"CurrentStage":1,"GeneratedLevels":{},)"

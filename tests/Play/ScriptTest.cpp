@@ -5,7 +5,11 @@
 
 #include "Engine/Core/Time.h"
 #include "Engine/Rendering/Texture.h"
+#include "Engine/Scene/SceneObject.h"
+#include "Engine/Scene/Scenes.h"
 #include "GameModel/Attributes/AttributesExtensions.h"
+#include "Runtime/Behaviours/Health/Damage.h"
+#include "Runtime/LevelEndCheck/LevelEndChecker.h"
 #include "Support/GameTest.h"
 #include "playtest/Bot/Bot.h"
 
@@ -50,6 +54,54 @@ TEST_F(ScriptTest, PlayedCountsEachTimeTheBotHadToStepAsideToGetFree) {
   bot.PlaySession(60);
   EXPECT_EQ(bot.Played().front().StepsAside, 0);
   EXPECT_EQ(Answer("state")["errors"], 0);
+}
+
+TEST_F(ScriptTest, PlayedCountsALossExactlyWhenTheLevelIsLost) {
+  // The level ends only when the test checks it, on the frame that it chooses.
+  WriteAsset("templates/rules/LevelEndChecker.yaml", R"(
+InjectComponent: {}
+LevelEndChecker:
+  automatic: false
+  winConditionSets:
+    - conditionInfos: [AllEnemiesDead]
+  loseConditionSets:
+    - conditionInfos: [PlayerIsDead]
+)");
+  UseLevels({TestLevels::LoneGuard});
+  struct Case {
+    const char* what;
+    bool guardFalls;
+    int framesToTheCheck;
+    int losses;
+  };
+  for (const Case c : {Case{"checked on the frame of the fall", false, 0, 1},
+                       {"checked later", false, 20, 1},
+                       {"won with the player down", true, 20, 0}}) {
+    SCOPED_TRACE(c.what);
+    StartRun();
+    const auto fell = [](Actor& actor) {
+      actor.ApplyEffect("Damage",
+                        Runtime::Behaviours::MakeDamagePacket(Data().Configs, 1e4F, 1e4F));
+    };
+    constexpr int Fall = 10;
+    int frame = 0;
+    Bot bot(*driver);
+    bot.PlayUntil(
+        [&] {
+          if (++frame == Fall) {
+            if (c.guardFalls) fell(*Data().Level.Enemies().at(0));
+            fell(PlayerActor());
+          }
+          if (frame == Fall + c.framesToTheCheck) {
+            Engine::Scenes::FindObject("LevelEndChecker")
+                ->RequireComponent<Runtime::LevelEndCheck::LevelEndChecker>()
+                .CheckConditions();
+          }
+          return frame > Fall + c.framesToTheCheck + 2;
+        },
+        10);
+    EXPECT_EQ(bot.Played().back().Losses, c.losses);
+  }
 }
 
 TEST_F(ScriptTest, TheSameSeedAndScriptGiveTheSameStateWhetherOrNotAFrameIsDrawn) {

@@ -30,6 +30,7 @@ void Player::CopyFrom(const Player& other) {
   StageData = other.StageData;
   GlobalInventory.ReplaceWith(other.GlobalInventory);
   SessionInventory.ReplaceWith(other.SessionInventory);
+  RunKit.ReplaceWith(other.RunKit);
   Settings.CopyFrom(other.Settings);
   Session = other.Session.Clone();
 }
@@ -47,6 +48,7 @@ void Player::DescribeSaved(SavedMembers& members) {
   NullableText(members, "Version", Version);
   NullableText(members, "SystemLang", SystemLang);
   members.Member("MaxLevel", MaxLevel);
+  members.Member("RunKit", RunKit);
 }
 
 }  // namespace GameModel::PlayerData

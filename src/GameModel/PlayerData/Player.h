@@ -38,6 +38,9 @@ class Player {
   std::string SystemLang;
   /// The best level number ever reached.
   int MaxLevel = 0;
+  /// What gems bought for the run under way, and the run has not used: a close does not end the
+  /// run, and the next one carries it.
+  Inventory RunKit;
 };
 
 }  // namespace GameModel::PlayerData

@@ -25,6 +25,7 @@ using Runtime::GlobalEvents;
 using Runtime::Level;
 using Runtime::MobileAnalyticsProvider;
 using Runtime::Player;
+using Runtime::RunKitUtils;
 using Runtime::TransactionUtils;
 using Runtime::UINavigation;
 using Runtime::UpgradeUtils;

@@ -5,6 +5,7 @@
 #include "Runtime/GameUtilities/Functions/ConfigUtils.h"
 #include "Runtime/GameUtilities/Functions/ItemsUtils.h"
 #include "Runtime/GameUtilities/Functions/LevelGenerationUtils.h"
+#include "Runtime/GameUtilities/Functions/RunKitUtils.h"
 #include "Runtime/GameUtilities/Functions/TransactionUtils.h"
 #include "Runtime/GameUtilities/Functions/UpgradeUtils.h"
 #include "Runtime/GameUtilities/Functions/VFXUtils.h"
@@ -16,7 +17,7 @@ class GameUtils {
  public:
   auto PublicMembers() {
     return std::tie(UpgradeUtils, TransactionUtils, VFXUtils, ItemsUtils, LevelGenerationUtils,
-                    ConfigUtils);
+                    ConfigUtils, RunKitUtils);
   }
 
   Functions::UpgradeUtils UpgradeUtils;
@@ -25,6 +26,7 @@ class GameUtils {
   Functions::ItemsUtils ItemsUtils;
   Functions::LevelGenerationUtils LevelGenerationUtils;
   Functions::ConfigUtils ConfigUtils;
+  Functions::RunKitUtils RunKitUtils;
 };
 
 }  // namespace Runtime::GameUtilities

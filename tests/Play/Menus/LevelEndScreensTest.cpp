@@ -9,6 +9,7 @@
 #include "Engine/Core/Time.h"
 #include "GameModel/Services/SoundEffects/AudioPlayer.h"
 #include "Play/Menus/MenuTest.h"
+#include "Runtime/Behaviours/Health/Damage.h"
 #include "Runtime/GameCommands/GlobalCommands.h"
 #include "Runtime/GameUtilities/Functions/UpgradeUtils.h"
 #include "Utils/Collections/SeededRandom.h"
@@ -172,6 +173,32 @@ TEST_F(LevelEndScreensTest, AFinishedSessionPaysAGemForTenCoinsOnceAndOpensTheNe
   EXPECT_FALSE(isOpen("Missions/Base"));
 }
 
+TEST_F(LevelEndScreensTest, TheLootOfTheLastKillIsPaidWithTheWinThatFollowsIt) {
+  StartTwoLevels();
+  // The guard falls far from the player, who stands still: his bounty of 20 coins of 5 could not
+  // fly in before the win, and much of it would never.
+  Data().Configs.EnemyRewards.At("PistolGunner").Reward = 100;
+  const int gems = Gems();
+  const auto killTheGuard = [] {
+    Data().Level.Enemies().at(0)->ApplyEffect(
+        "Damage", Runtime::Behaviours::MakeDamagePacket(Data().Configs, 1000, 1000));
+  };
+
+  killTheGuard();
+  driver->Until("WinScreen", 5);
+  TapFor("ContinueButton", "none");
+  EXPECT_EQ(SessionAmount("Coin"), 10 + 5 + 100) << "the level's reward and the whole bounty";
+
+  killTheGuard();
+  driver->Until("SessionFinishScreen", 5);
+  driver->Wait(3);
+  const int paid = 2 + SessionAmount("Coin") / 10;
+  EXPECT_EQ(SessionAmount("Coin"), 2 * (5 + 100) + 10);
+  EXPECT_EQ(TextOf("Gems/Amount"), std::to_string(paid));
+  TapFor("ContinueButton", "MainScreen");
+  EXPECT_EQ(Gems(), gems + 2 + paid);
+}
+
 TEST_F(LevelEndScreensTest, AScreenOpenedWithoutAWinPaysNothingAndFinishesNoStage) {
   UseLevels({LoneGuard});
   StartRun();
@@ -212,9 +239,11 @@ TEST_F(LevelEndScreensTest, TheRewardedRetrySaysWhatItPaysInEachCurrencyAndPaysT
     int coins, gems;
     const char* label;
   };
+  // A level that pays nothing offers no retry for an advertisement.
   for (const Case c : {Case{45, 9, R"(Retry with +45 <sprite name="Coin"> +9 <sprite name="Gem">)"},
                        {0, 30, R"(Retry with +30 <sprite name="Gem">)"},
-                       {15, 0, R"(Retry with +15 <sprite name="Coin">)"}}) {
+                       {15, 0, R"(Retry with +15 <sprite name="Coin">)"},
+                       {0, 0, ""}}) {
     SCOPED_TRACE(c.label);
     UseLevels({LoneGuard});
     WriteAsset("tables/LevelGeneration.csv",
@@ -224,9 +253,14 @@ TEST_F(LevelEndScreensTest, TheRewardedRetrySaysWhatItPaysInEachCurrencyAndPaysT
     StartRun();
     const int gems = Gems();
     Lose();
-    EXPECT_EQ(TextOf("RewardedRetryButton/Label"), c.label);
-    TapTwice("RewardedRetryButton");
-    driver->Until("none", 6);
+    if (c.coins == 0 && c.gems == 0) {
+      EXPECT_FALSE(Shown("RewardedRetryButton"));
+      TapFor("RetryButton", "none");
+    } else {
+      EXPECT_EQ(TextOf("RewardedRetryButton/Label"), c.label);
+      TapTwice("RewardedRetryButton");
+      driver->Until("none", 6);
+    }
     EXPECT_EQ(SessionAmount("Coin"), c.coins);
     EXPECT_EQ(Gems(), gems + c.gems);
   }

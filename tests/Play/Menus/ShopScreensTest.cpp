@@ -1,3 +1,5 @@
+#include <filesystem>
+#include <functional>
 #include <string>
 
 #include "Engine/Canvas/Button.h"
@@ -6,6 +8,7 @@
 #include "Engine/Core/Time.h"
 #include "Play/Menus/MenuTest.h"
 #include "Runtime/Behaviours/Weapons/Loadout.h"
+#include "Runtime/GameCommands/GlobalCommands.h"
 
 namespace {
 
@@ -204,6 +207,62 @@ TEST_F(ShopScreensTest, WhatTheArmorySellsShowsAsOwnedAndIsCarriedIntoTheRun) {
   TapFor("HomeButton", "MainScreen");
   TapFor("ArmoryButton", "WeaponsScreen");
   EXPECT_FALSE(Shown("Shotgun/Owned"));
+}
+
+TEST_F(ShopScreensTest, KitThatAClosedRunLeftComesWithTheNextRunAndAnyOtherEndTakesItAlong) {
+  UseLevels({TestLevels::LoneGuard});
+  const auto lose = [] {
+    Session().Hearts = 0;
+    Service<Runtime::GameCommands::GlobalCommands>().LoseLevel->Execute();
+  };
+  const auto finish = [] { Service<Runtime::GameCommands::GlobalCommands>().WinLevel->Execute(); };
+  const auto goHome = [this] {
+    driver->Tap("SettingsButton");
+    TapFor("HomeButton", "MainScreen");
+  };
+  struct Case {
+    const char* end;
+    std::function<void()> endTheRun;
+    bool carried;
+  };
+  for (const Case& c : {Case{"a close", [] {}, true},
+                        {"a game over", lose, false},
+                        {"a finish", finish, false},
+                        {"the way home", goHome, false}}) {
+    SCOPED_TRACE(c.end);
+    driver.reset();
+    std::filesystem::remove(dataFolder.Path() / "preferences.json");
+    Launch();
+    SetGems(100);
+    TapFor("ArmoryButton", "WeaponsScreen");
+    for (const char* kit : {"Weapons/Magnum", "Tools/MedKit", "Tools/MedKit"}) Buy(kit);
+    TapFor("ReadyButton", "none");
+    // As a med kit does when it is used.
+    Data().Player.SessionInventory.RemoveItem("MedKit", 1);
+    c.endTheRun();
+    driver->Wait(0.5F);
+    const int gems = Gems();
+
+    Launch();
+    EXPECT_EQ(Gems(), gems);
+    TapFor("ArmoryButton", "WeaponsScreen");
+    EXPECT_EQ(Shown("HomeButton"), !c.carried) << "going back would leave the kit behind";
+    EXPECT_EQ(Shown("Magnum/Owned"), c.carried);
+    TapFor("ReadyButton", "none");
+    EXPECT_EQ(SessionAmount("Magnum"), c.carried ? 1 : 0);
+    EXPECT_EQ(SessionAmount("Pistol"), c.carried ? 0 : 1) << "one handgun at a time";
+    EXPECT_EQ(SessionAmount("MedKit"), c.carried ? 1 : 0);
+    EXPECT_EQ(SessionAmount("FragGrenade"), 3);
+
+    // What this run uses of it is gone for the next as well.
+    if (!c.carried) continue;
+    Data().Player.SessionInventory.RemoveItem("MedKit", 1);
+    driver->Wait(0.1F);
+    Launch();
+    TapFor("PlayButton", "none");
+    EXPECT_EQ(SessionAmount("MedKit"), 0);
+    EXPECT_EQ(SessionAmount("Magnum"), 1);
+  }
 }
 
 TEST_F(ShopScreensTest, TheMainScreensArmoryLeadsBackThereOnlyUntilSomethingIsBought) {

@@ -30,6 +30,14 @@ constexpr std::array<std::string_view, 7> OnwardButtons{
     "PlayButton", "ContinueButton", "RetryButton", "ReadyButton",
     "KeepButton", "CloseButton",    "BackButton"};
 
+/// From a lost level until the next refresh takes the heart, or a revive gives it back. A fall is
+/// no loss when the level is won all the same, and the screen of a loss may come up on the very
+/// frame of the fall.
+bool HeartIsOwed() {
+  const auto& session = Service<GameModel::Game::GameData>().Player.Session;
+  return session.PendingHearts < session.Hearts;
+}
+
 bool SessionIsOver() {
   const std::string popup = TopPopup();
   return (popup == "SessionFinishScreen" || popup == "GameOverScreen") && ScreensAreAtRest();
@@ -42,9 +50,11 @@ void Bot::PlaySession(float seconds) { PlayUntil(SessionIsOver, seconds); }
 void Bot::PlayUntil(const std::function<bool()>& done, float seconds) {
   played.clear();
   countedUntil = Time::UnscaledNow();
+  heartOwed = HeartIsOwed();
   driver.LiftFingers();
   const float deadline = Time::UnscaledNow() + seconds;
   while (!done() && Time::UnscaledNow() < deadline) Act();
+  RecordLosses();
   hands.LetGo();
   if (done()) return;
   throw Failure(
@@ -61,6 +71,7 @@ void Bot::Act() {
     countedUntil = Time::UnscaledNow();
   }
   RecordCoins();
+  RecordLosses();
   driver.RunFrame();
 }
 
@@ -88,14 +99,17 @@ void Bot::Record(const Actor& player) {
 
   const float wound = MaxHealthOf(player) - std::max(HealthOf(player), 0.F);
   record.HealthLost += std::max(wound - std::exchange(attempt.wound, wound), 0.F);
-  const bool wasDead = std::exchange(attempt.dead, player.IsDead());
-  if (attempt.dead && !wasDead) ++record.Losses;
 }
 
 void Bot::RecordCoins() {
   if (played.empty()) return;
   const int before = std::exchange(purse, SessionAmount("Coin"));
   played.back().Coins += std::max(purse - before, 0);
+}
+
+void Bot::RecordLosses() {
+  const bool wasOwed = std::exchange(heartOwed, HeartIsOwed());
+  if (heartOwed && !wasOwed && !played.empty()) ++played.back().Losses;
 }
 
 void Bot::AnswerPopup(const std::string& popup) {

@@ -19,6 +19,7 @@ struct LevelRecord {
   /// Menus and advertisements left out.
   float Seconds = 0;
   float HealthLost = 0;
+  /// Each cost a heart, or the run.
   int Losses = 0;
   /// Earned, whatever was spent.
   int Coins = 0;
@@ -47,6 +48,7 @@ class Bot {
   void PlayLevel();
   void Record(const Actor& player);
   void RecordCoins();
+  void RecordLosses();
   void AnswerPopup(const std::string& popup);
   void PickCard();
   bool TapIfOffered(std::string_view buttonName);
@@ -57,13 +59,13 @@ class Bot {
   std::vector<LevelRecord> played;
   float countedUntil = 0;
   int purse = 0;
+  bool heartOwed = false;
 
   /// All that belongs to one attempt at a level, which ends with its player.
   struct Attempt {
     Engine::Ref<Actor> player;
     Tactics tactics;
     float wound = 0;
-    bool dead = false;
   } attempt;
 };
 

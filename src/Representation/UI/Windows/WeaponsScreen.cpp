@@ -2,6 +2,7 @@
 
 #include "Engine/Scene/Scene.h"
 #include "GameModel/PlayerData/Player.h"
+#include "Runtime/GameUtilities/Functions/RunKitUtils.h"
 
 namespace Representation::UI::Windows::Weapon {
 
@@ -11,10 +12,11 @@ void WeaponsScreen::Describe(MemberTable& members) {
   Popup::Describe(members);
   members.Field("wayBack", wayBack);
   members.Inject("player", player);
+  members.Inject("runKitUtils", runKitUtils);
 }
 
 void WeaponsScreen::OfferWayBack() {
-  ShowWayBack(true);
+  ShowWayBack(!runKitUtils->Carried());
   bought = player->SessionInventory.ItemAmountChanged.Subscribe(
       [this](const auto& /*item*/) { ShowWayBack(false); });
 }

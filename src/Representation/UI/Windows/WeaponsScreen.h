@@ -11,7 +11,7 @@ namespace Representation::UI::Windows::Weapon {
 class WeaponsScreen final : public Common::Popup {
  public:
   /// Shows the way back until something is bought: going back starts a new session, and the kit
-  /// of the run would go with the old one.
+  /// of the run would go with the old one. So a run that carries kit from before shows none.
   void OfferWayBack();
 
   void Describe(Engine::MemberTable& members) override;
@@ -24,6 +24,7 @@ class WeaponsScreen final : public Common::Popup {
   /// Optional.
   Engine::Ref<Engine::SceneObject> wayBack;
   Engine::Injected<Player> player;
+  Engine::Injected<RunKitUtils> runKitUtils;
   Engine::Subscription bought;
 };
 

@@ -1,6 +1,7 @@
 #include "Runtime/Behaviours/Loot/Collectables.h"
 
 #include <array>
+#include <utility>
 
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Physics.h"
@@ -38,10 +39,17 @@ void Collectable::Describe(MemberTable& members) {
   members.Inject("actorPool", actorPool);
   members.Inject("soundEffectsService", soundEffectsService);
   members.Inject("level", level);
+  members.Inject("globalEvents", globalEvents);
 }
 
 void Collectable::OnApply() {
-  update = Actor->OnUpdate.Subscribe([this] { TryCollect(); });
+  paid = false;
+  subscriptions += Actor->OnUpdate.Subscribe([this] { TryCollect(); });
+  subscriptions += globalEvents->LevelVictory.Subscribe([this] { PayOnce(); });
+}
+
+void Collectable::PayOnce() {
+  if (!std::exchange(paid, true)) Credit(*player);
 }
 
 void Collectable::TryCollect() {
@@ -51,7 +59,7 @@ void Collectable::TryCollect() {
     return;
   }
 
-  Credit(*player);
+  PayOnce();
   actorPool->ReturnActor(*Actor);
   const Vec3 position = finder->Representation->Position();
   actorPool->CreateEffect(Axis::Forward, position, CollectEffect);

@@ -10,31 +10,35 @@ class SaveGame;
 
 namespace Runtime::Behaviours {
 
-/// Money on the ground, which credits itself when the player comes close.
+/// Money on the ground, which credits itself when the player comes close. Once the level is won,
+/// what still lies about or flies in is the player's at once, so that the win counts it as it pays:
+/// it comes in afterwards only to be seen.
 class Collectable : public GameModel::Actors::EffectBehaviour {
  public:
   void Describe(Engine::MemberTable& members) override;
   void OnApply() override;
-  void OnRemove() override { update.Clear(); }
+  void OnRemove() override { subscriptions.Clear(); }
 
   void TryCollect();
 
  private:
   virtual void Credit(Player& finder) const = 0;
+  void PayOnce();
 
   Engine::Injected<Player> player;
   Engine::Injected<ActorPool> actorPool;
   Engine::Injected<SoundEffectsService> soundEffectsService;
   Engine::Injected<Level> level;
-  Engine::Subscription update;
+  Engine::Injected<GlobalEvents> globalEvents;
+  Engine::Subscriptions subscriptions;
+  bool paid = false;
 };
 
 class Coin final : public Collectable {
   void Credit(Player& finder) const override;
 };
 
-/// Gems are kept for good, so the frame that picks one up saves it: also one that a won level pulls
-/// in after its own save.
+/// Gems are kept for good, so the frame that picks one up saves it.
 class Gem final : public Collectable {
  public:
   void Describe(Engine::MemberTable& members) override;

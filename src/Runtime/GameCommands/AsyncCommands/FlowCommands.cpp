@@ -16,6 +16,7 @@
 #include "Runtime/GameCommands/Commands/SessionCommands.h"
 #include "Runtime/GameEvents/GlobalEvents.h"
 #include "Runtime/GameUtilities/Functions/LevelGenerationUtils.h"
+#include "Runtime/GameUtilities/Functions/RunKitUtils.h"
 #include "Utils/Collections/CollectionsExtensions.h"
 #include "Utils/EngineUtils/Extensions/ApplicationExtensions.h"
 
@@ -94,6 +95,7 @@ void ToMainScreen::Describe(MemberTable& members) {
   members.Inject("globalEvents", globalEvents);
   members.Inject("audioPlayer", audioPlayer);
   members.Inject("levelGenerationUtils", levelGenerationUtils);
+  members.Inject("runKitUtils", runKitUtils);
   members.Inject("refreshLevel", refreshLevel);
   members.Inject("activatePlayer", activatePlayer);
 }
@@ -113,6 +115,7 @@ void ToMainScreen::StartNewSession() {
   // Until they have got further than this, players meet the same levels in every session.
   constexpr int LastBeginnerLevel = 5;
 
+  runKitUtils->EndRun();
   player->SessionInventory.Clear();
   player->SessionInventory.CopyFrom(player->GlobalInventory);
   player->Session.Reset();

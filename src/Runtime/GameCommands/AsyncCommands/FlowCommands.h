@@ -45,7 +45,8 @@ class RestartLevel final : public Utils::Commands::AsyncCommand {
   Engine::Injected<Commands::ActivatePlayer> activatePlayer;
 };
 
-/// Starts a new session, whose first level waits behind the main screen.
+/// Starts a new session, whose first level waits behind the main screen. The run under way, if
+/// any, ends with the old one.
 class ToMainScreen final : public Utils::Commands::AsyncCommand {
  public:
   Engine::Task<> Execute();
@@ -59,6 +60,7 @@ class ToMainScreen final : public Utils::Commands::AsyncCommand {
   Engine::Injected<GlobalEvents> globalEvents;
   Engine::Injected<AudioPlayer> audioPlayer;
   Engine::Injected<LevelGenerationUtils> levelGenerationUtils;
+  Engine::Injected<RunKitUtils> runKitUtils;
   Engine::Injected<RefreshLevel> refreshLevel;
   Engine::Injected<Commands::ActivatePlayer> activatePlayer;
 };

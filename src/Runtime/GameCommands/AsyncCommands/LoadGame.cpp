@@ -43,6 +43,7 @@ Task<> LoadGame::Execute() {
 
 /// Nobody can owe an item, and an upgrade past its last level would count for nothing.
 void LoadGame::MendAmounts() {
+  for (const auto& kit : player->RunKit.Items()) kit->SetAmount(std::max(kit->Amount(), 0));
   for (const auto& item : player->GlobalInventory.Items()) {
     if (item->Amount() < 0) item->SetAmount(0);
     if (!itemsUtils->IsUpgrade(item->ItemId)) continue;

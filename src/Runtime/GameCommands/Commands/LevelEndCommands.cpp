@@ -10,7 +10,7 @@
 #include "Runtime/GameCommands/Commands/SaveGame.h"
 #include "Runtime/GameEvents/GlobalEvents.h"
 #include "Runtime/GameUtilities/Functions/Equipment.h"
-#include "Runtime/GameUtilities/Functions/LevelRewards.h"
+#include "Runtime/GameUtilities/Functions/RunKitUtils.h"
 
 namespace Runtime::GameCommands::Commands {
 
@@ -24,6 +24,7 @@ void LevelEndCommand::Describe(MemberTable& members) {
   members.Inject("analyticsProvider", analyticsProvider);
   members.Inject("equipment", equipment);
   members.Inject("saveGame", saveGame);
+  members.Inject("runKitUtils", runKitUtils);
 }
 
 void LevelEndCommand::Report(const std::string& levelPrefix,
@@ -45,6 +46,7 @@ void WinLevel::Execute() {
   if (moreLevels) ++session.PendingLevel;
 
   Pay(moreLevels);
+  if (!moreLevels) runKitUtils->EndRun();
   navigation->OpenPopup(moreLevels ? "WinScreen" : "SessionFinishScreen").Forget();
   saveGame->Execute();
 
@@ -53,11 +55,9 @@ void WinLevel::Execute() {
 }
 
 void WinLevel::Pay(bool sessionGoesOn) {
-  const auto& rewards = GameUtilities::Functions::LevelRewards(*configs, *player);
-  if (sessionGoesOn) {
-    paid = {.Gems = rewards.GemReward, .Coins = rewards.CoinReward};
-  } else {
-    paid = {.Gems = rewards.GemReward + player->Coins()->Amount() / CoinsPerGem};
+  paid = GameUtilities::Functions::LevelPay(*configs, *player);
+  if (!sessionGoesOn) {
+    paid = {.Gems = paid.Gems + player->Coins()->Amount() / CoinsPerGem};
     player->StageData.StageStatus.Set(player->Session.CurrentStage, true);
   }
   player->Gems()->Add(paid.Gems);
@@ -67,10 +67,11 @@ void WinLevel::Pay(bool sessionGoesOn) {
 void LoseLevel::Execute() {
   auto& session = player->Session;
   --session.PendingHearts;
+  const bool gameOver = session.Hearts <= 0;
+  if (gameOver) runKitUtils->EndRun();
   saveGame->Execute();
   audioPlayer->PlayOneShot(MusicType::Loose).Forget();
 
-  const bool gameOver = session.Hearts <= 0;
   navigation->OpenPopup(gameOver ? "GameOverScreen" : "LoseScreen").Forget();
   Report(gameOver ? "defeat_" : "levelLose_", gameOver ? "_Defeat" : "_Loose");
 }

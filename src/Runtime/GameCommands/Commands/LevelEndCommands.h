@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Engine/Data/MemberTable.h"
+#include "Runtime/GameUtilities/Functions/LevelRewards.h"
 #include "Runtime/Services.h"
 #include "Utils/Commands/Command.h"
 
@@ -25,16 +26,13 @@ class LevelEndCommand : public Utils::Commands::Command {
   Engine::Injected<MobileAnalyticsProvider> analyticsProvider;
   Engine::Injected<Equipment> equipment;
   Engine::Injected<SaveGame> saveGame;
-};
-
-/// What a win has paid: the level-end screens show it, and pay nothing themselves.
-struct WinPayment {
-  int Gems = 0;
-  int Coins = 0;
+  /// A finish and a game over end the run, and its kit.
+  Engine::Injected<RunKitUtils> runKitUtils;
 };
 
 /// Moves the session on to its next level, or finishes it after the last. It pays the win before
-/// it saves, so that a close on the screen that follows loses nothing of it.
+/// it saves, so that a close on the screen that follows loses nothing of it. The loot that still
+/// lies about or flies in is paid as the victory is announced, so the win counts it too.
 class WinLevel final : public LevelEndCommand {
  public:
   static constexpr int CoinsPerGem = 10;
@@ -42,8 +40,9 @@ class WinLevel final : public LevelEndCommand {
   void Execute();
   void Describe(Engine::MemberTable& members);
 
-  /// Of the latest win; nothing before the first.
-  const WinPayment& Paid() const { return paid; }
+  /// Of the latest win; nothing before the first. The level-end screens show it, and pay nothing
+  /// themselves.
+  const GameUtilities::Functions::Payment& Paid() const { return paid; }
 
  private:
   /// A level pays its gems and coins. The session's last pays its gems and a gem for every ten
@@ -52,7 +51,7 @@ class WinLevel final : public LevelEndCommand {
 
   Engine::Injected<GlobalEvents> globalEvents;
   Engine::Injected<Configs> configs;
-  WinPayment paid;
+  GameUtilities::Functions::Payment paid;
 };
 
 /// Takes a heart. A loss with no heart left to take ends the run.

@@ -15,6 +15,7 @@
 #include "Runtime/GameCommands/Commands/PlayerBuildCommands.h"
 #include "Runtime/GameEvents/GlobalEvents.h"
 #include "Runtime/GameUtilities/Functions/LevelRewards.h"
+#include "Runtime/GameUtilities/Functions/RunKitUtils.h"
 #include "Runtime/GameUtilities/Functions/UpgradeUtils.h"
 #include "Utils/StringExtensions/StringUtils.h"
 
@@ -55,6 +56,7 @@ void StartGame::Describe(MemberTable& members) {
   members.Inject("navigation", navigation);
   members.Inject("globalEvents", globalEvents);
   members.Inject("upgradeUtils", upgradeUtils);
+  members.Inject("runKitUtils", runKitUtils);
   members.Inject("audioPlayer", audioPlayer);
   members.Inject("updatePlayerEquipment", updatePlayerEquipment);
   members.Inject("activatePlayer", activatePlayer);
@@ -65,6 +67,7 @@ void StartGame::Execute() {
   player->SessionInventory.Clear();
   player->SessionInventory.CopyFrom(player->GlobalInventory);
   GrantStartingLoadout();
+  runKitUtils->BeginRun();
   updatePlayerEquipment->Execute();
 
   // Only the rebuilt actor knows of a heart that was bought a moment ago.
@@ -98,9 +101,9 @@ void ApplyLevelRewards::Describe(MemberTable& members) {
 }
 
 void ApplyLevelRewards::Execute() {
-  const auto& rewards = GameUtilities::Functions::LevelRewards(*configs, *player);
-  player->Gems()->Add(rewards.GemReward);
-  player->Coins()->Add(rewards.CoinReward);
+  const auto pay = GameUtilities::Functions::LevelPay(*configs, *player);
+  player->Gems()->Add(pay.Gems);
+  player->Coins()->Add(pay.Coins);
 }
 
 void FinishSession::Describe(MemberTable& members) { members.Inject("globalEvents", globalEvents); }

@@ -19,8 +19,8 @@ class ActivatePlayer final : public Utils::Commands::Command {
   Engine::Injected<Level> level;
 };
 
-/// The Play button: starts a run on the loaded level, with what the player owns for good and the
-/// character's starting loadout.
+/// The Play button: starts a run on the loaded level, with what the player owns for good, the
+/// character's starting loadout, and the kit that a run cut short by a close left behind.
 class StartGame final : public Utils::Commands::Command {
  public:
   void Execute();
@@ -35,6 +35,7 @@ class StartGame final : public Utils::Commands::Command {
   Engine::Injected<UINavigation> navigation;
   Engine::Injected<GlobalEvents> globalEvents;
   Engine::Injected<UpgradeUtils> upgradeUtils;
+  Engine::Injected<RunKitUtils> runKitUtils;
   Engine::Injected<AudioPlayer> audioPlayer;
   Engine::Injected<UpdatePlayerEquipment> updatePlayerEquipment;
   Engine::Injected<ActivatePlayer> activatePlayer;

@@ -7,9 +7,10 @@
 
 namespace Runtime::GameUtilities::Functions {
 
-const GameModel::LevelData::LevelInfo& LevelRewards(const Configs& configs, const Player& player) {
+Payment LevelPay(const Configs& configs, const Player& player) {
   const auto& slots = configs.Levels.At(player.Session.CurrentStage);
-  return slots.at(static_cast<std::size_t>(player.Session.CurrentLevel) - 1);
+  const auto& level = slots.at(static_cast<std::size_t>(player.Session.CurrentLevel) - 1);
+  return {.Gems = level.GemReward, .Coins = level.CoinReward};
 }
 
 }  // namespace Runtime::GameUtilities::Functions

@@ -11,6 +11,7 @@
 #include "GameModel/Services/Analytics/MobileAnalyticsProvider.h"
 #include "Runtime/GameCommands/Commands/SaveGame.h"
 #include "Runtime/GameUtilities/Functions/ItemsUtils.h"
+#include "Runtime/GameUtilities/Functions/RunKitUtils.h"
 #include "Utils/StringExtensions/StringUtils.h"
 
 namespace Runtime::GameUtilities::Functions {
@@ -38,6 +39,7 @@ void TransactionUtils::Describe(MemberTable& members) {
   members.Inject("itemsUtils", itemsUtils);
   members.Inject("analyticsProvider", analyticsProvider);
   members.Inject("saveGame", saveGame);
+  members.Inject("runKitUtils", runKitUtils);
 }
 
 std::string TransactionUtils::GetShopId(std::string_view transactionId) {
@@ -93,6 +95,7 @@ bool TransactionUtils::ExecuteTransaction(std::string_view transactionId) {
 
   for (const auto& item : price.Items) InventoryOf(price).RemoveItem(*item);
   for (const auto& item : reward.Items) InventoryOf(reward).AddItem(*item);
+  if (RunKitUtils::IsKit(price, reward)) runKitUtils->Bought(reward);
   saveGame->Execute();
   return true;
 }

@@ -56,6 +56,7 @@ class TransactionUtils {
   Engine::Injected<ItemsUtils> itemsUtils;
   Engine::Injected<MobileAnalyticsProvider> analyticsProvider;
   Engine::Injected<GameCommands::Commands::SaveGame> saveGame;
+  Engine::Injected<RunKitUtils> runKitUtils;
 };
 
 }  // namespace Runtime::GameUtilities::Functions

@@ -8,12 +8,13 @@
 
 #include "Engine/Canvas/TextLabel.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Runtime/GameUtilities/Functions/LevelRewards.h"
 
 namespace Representation::UI::Windows {
 
 using namespace Engine;
-using Runtime::GameUtilities::Functions::LevelRewards;
+using Runtime::GameUtilities::Functions::LevelPay;
 
 namespace {
 
@@ -24,15 +25,17 @@ constexpr std::string_view Placeholder = "{0}";
 void PendingRewardLabel::Describe(MemberTable& members) {
   members.Field("label", label);
   members.Field("rewardFormat", rewardFormat);
+  members.Field("offer", offer);
   members.Inject("configs", configs);
   members.Inject("player", player);
 }
 
 void PendingRewardLabel::UpdateView() {
-  const auto& rewards = LevelRewards(*configs, *player);
+  const auto pay = LevelPay(*configs, *player);
+  if (offer) offer->SetActive(!pay.Nothing());
   std::string paid;
   for (const auto& [amount, currency] :
-       {std::pair{rewards.CoinReward, "Coin"}, std::pair{rewards.GemReward, "Gem"}}) {
+       {std::pair{pay.Coins, "Coin"}, std::pair{pay.Gems, "Gem"}}) {
     if (amount <= 0) continue;
     if (!paid.empty()) paid += ' ';
     paid += fmt::format(R"(+{} <sprite name="{}">)", amount, currency);

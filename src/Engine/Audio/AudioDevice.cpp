@@ -6,16 +6,12 @@
 #include <algorithm>
 #include <set>
 
-#include "Engine/Core/Time.h"
 #include "Engine/Platform/Device.h"
 
 namespace Engine {
 namespace {
 
 constexpr int LongClipBytes = 1 << 20;
-/// Copies of one clip that start closer together than this are heard as one: that takes in the
-/// frame after, whose copy would still add to the first's crack.
-constexpr float TogetherSeconds = 0.03F;
 
 bool IsVoiceBusy(ALuint source) {
   ALint state = AL_STOPPED;
@@ -70,9 +66,8 @@ AudioDevice::~AudioDevice() {
 
 AudioDevice::Ticket AudioDevice::Play(const AudioClip& clip, float volume, float pitch, bool loop) {
   const auto voice = std::ranges::find_if_not(voices, IsVoiceBusy, &Voice::source);
-  if (voice == voices.end() || IsJustStarting(clip)) return 0;
+  if (voice == voices.end()) return 0;
   voice->ticket = ++lastTicket;
-  lastStarts.Set(clip.Name(), {Time::UnscaledNow(), voice->ticket});
   alSourcei(voice->source, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
   Adjust(voice->ticket, volume, pitch, loop);
   alSourcePlay(voice->source);
@@ -108,14 +103,6 @@ void AudioDevice::Render(std::span<float> samples) {
 const AudioDevice::Voice* AudioDevice::VoiceOf(Ticket ticket) const {
   const auto voice = std::ranges::find(voices, ticket, &Voice::ticket);
   return ticket == 0 || voice == voices.end() ? nullptr : &*voice;
-}
-
-bool AudioDevice::IsJustStarting(const AudioClip& clip) const {
-  const Start* last = lastStarts.Find(clip.Name());
-  if (!last || Time::UnscaledNow() - last->time >= TogetherSeconds) return false;
-  // One that was stopped, as music is when it starts over, leaves the way free.
-  const Voice* voice = VoiceOf(last->ticket);
-  return voice && IsVoiceBusy(voice->source);
 }
 
 ALuint AudioDevice::BufferOf(const AudioClip& clip) {

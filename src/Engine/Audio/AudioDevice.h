@@ -28,9 +28,7 @@ class AudioDevice {
   AudioDevice& operator=(const AudioDevice&) = delete;
   ~AudioDevice();
 
-  /// With every voice busy the sound is dropped: one more would not be heard in that din. So is a
-  /// copy of a clip that started a moment ago: a chain of barrels goes off in one frame, and a
-  /// squad fires in one, and their copies would only add up, past the mix's headroom.
+  /// With every voice busy the sound is dropped: one more would not be heard in that din.
   Ticket Play(const AudioClip& clip, float volume, float pitch, bool loop);
   void Adjust(Ticket ticket, float volume, float pitch, bool loop);
   void Stop(Ticket ticket);
@@ -45,18 +43,11 @@ class AudioDevice {
     ALuint source = 0;
     Ticket ticket = 0;
   };
-  struct Start {
-    /// On the engine's unscaled clock.
-    float time = 0;
-    Ticket ticket = 0;
-  };
 
   AudioDevice(ALCdevice* device, ALCcontext* context);
   static std::unique_ptr<AudioDevice> Open(ALCdevice* device, const ALCint* attributes);
 
   const Voice* VoiceOf(Ticket ticket) const;
-  /// A copy of the clip started a moment ago and still sounds: another would only add to it.
-  bool IsJustStarting(const AudioClip& clip) const;
   ALuint BufferOf(const AudioClip& clip);
   /// Drops the long clips that are not playing: music takes megabytes, and seldom changes.
   void ForgetIdleMusic();
@@ -65,8 +56,6 @@ class AudioDevice {
   ALCcontext* context;
   std::array<Voice, 48> voices;
   OrderedMap<std::string, ALuint> buffers;
-  /// The latest of each clip.
-  OrderedMap<std::string, Start> lastStarts;
   Ticket lastTicket = 0;
 };
 

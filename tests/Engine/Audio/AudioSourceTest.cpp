@@ -122,7 +122,7 @@ TEST_F(AudioSourceTest, MoreSoundsThanVoicesNeitherClipNorChangeTheGame) {
   EXPECT_TRUE(last->IsPlaying());
 }
 
-TEST_F(AudioSourceTest, CopiesOfAClipStartedTogetherAreHeardAsOne) {
+TEST_F(AudioSourceTest, EveryCopyOfAClipIsHeardForTheGameDecidesWhichToMerge) {
   ASSERT_TRUE(Audio().OpenLoopback(false));
   SpawnSource().Play();
   const float alone = Peak();
@@ -130,20 +130,7 @@ TEST_F(AudioSourceTest, CopiesOfAClipStartedTogetherAreHeardAsOne) {
   RunFrames(2);
 
   for (int copy = 0; copy < 3; ++copy) SpawnSource().Play();
-  RunFrames(1);
-  SpawnSource().Play();
-  EXPECT_NEAR(Peak(), alone, 0.01F) << "copies a frame apart would still add up";
-  RunFrames(1);
-  SpawnSource().Play();
-  EXPECT_GT(Peak(), 1.5F * alone) << "two frames apart, each is a sound of its own";
-
-  Audio().Listen(0.5F);
-  RunFrames(2);
-  AudioSource& again = SpawnSource();
-  again.Play();
-  again.Stop();
-  again.Play();
-  EXPECT_NEAR(Peak(), alone, 0.01F) << "a sound that starts over must be heard";
+  EXPECT_NEAR(Peak(), 3 * alone, 0.03F);
 }
 
 TEST_F(AudioSourceTest, EveryShippedClipIsHeard) {

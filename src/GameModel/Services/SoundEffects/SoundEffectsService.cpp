@@ -6,6 +6,8 @@
 #include <exception>
 
 #include "Engine/Core/Log.h"
+#include "GameModel/Actors/Actor.h"
+#include "GameModel/LevelData/Level.h"
 #include "GameModel/Services/Spawners/Providers.h"
 
 namespace GameModel::Services::SoundEffects {
@@ -29,6 +31,8 @@ constexpr std::string_view CueTemplate = "SoundCue";
 
 SoundEffectsService::SoundEffectsService() = default;
 SoundEffectsService::~SoundEffectsService() = default;
+
+void SoundEffectsService::Describe(MemberTable& members) { members.Inject("level", level); }
 
 void SoundEffectsService::Preload() {
   for (const char* soundId : PreloadSFX) PrepareSFX(soundId);
@@ -101,17 +105,27 @@ SoundEffect& SoundEffectsService::StartSound(Vec3 position, std::string_view sou
   // Its name is how it finds its way back.
   sound.Object().SetName(soundId);
   sound.GetTransform().SetPosition(position);
-  PlayAndReturn(sound).Forget();
+  PlayAndReturn(sound, position).Forget();
   return sound;
 }
 
-Task<> SoundEffectsService::PlayAndReturn(Ref<SoundEffect> sound) {
+Task<> SoundEffectsService::PlayAndReturn(Ref<SoundEffect> sound, Vec3 position) {
+  const auto merge = [this, sound, position] {
+    copies.Started(*sound->AudioSource, DistanceToListener(position));
+  };
+  const Subscription merging = sound->Started.Subscribe(merge);
   try {
     co_await sound->Play();
   } catch (const std::exception& failure) {
     Log::Exception(failure);
   }
   if (sound) ReturnSFX(*sound);
+}
+
+float SoundEffectsService::DistanceToListener(Vec3 position) const {
+  if (!level) return 0;
+  const auto hero = level->Player();
+  return hero ? glm::distance(hero->GetTransform().Position(), position) : 0;
 }
 
 SoundCueProvider& SoundEffectsService::CuePool() const {

@@ -42,11 +42,12 @@ class SoundCopiesTest : public GameplayTest {
  protected:
   SoundCopiesTest() {
     WriteAsset("templates/GuardPistolSFX.yaml", R"(
-AudioSource: {volume: 0.33}
+AudioSource: {volume: 0.33, effects: true}
 RandomSound: {audioClips: [Pistol]})");
     WriteAsset("audio/TestHum.wav", HumFile());
-    WriteAsset("templates/HumSFX.yaml",
-               "AudioSource: {}\nRandomSound: {audioClips: [TestHum], pitchVariation: 0}");
+    WriteAsset(
+        "templates/HumSFX.yaml",
+        "AudioSource: {effects: true}\nRandomSound: {audioClips: [TestHum], pitchVariation: 0}");
     Configure("Pistol", {{"Reload-MagCapacity", "9"}, {"Shot-Scatter", "0"}});
     Configure(
         "GuardPistol",

@@ -9,6 +9,7 @@
 
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioSystem.h"
+#include "GameModel/Attributes/AttributesExtensions.h"
 #include "GameModel/Services/SoundEffects/AudioPlayer.h"
 #include "Runtime/Behaviours/Health/Damage.h"
 #include "Support/GameTest.h"
@@ -126,6 +127,26 @@ float TruePeak(const Samples& stereo) {
   return 20 * std::log10(peak);
 }
 
+/// Guards with every kind of gun, who see the hero from the start.
+const char* const Crossfire = R"(
+base: JungleLevel
+plan: |
+  #########
+  #.a.b.c.#
+  #.......#
+  #..d.e..#
+  #.......#
+  #.......#
+  #...P...#
+  #########
+objects:
+  - {template: Sentry, with: {guard: AssaultGunner, id: 1, post: $a, facing: 160, then: 160}}
+  - {template: Sentry, with: {guard: PistolGunner, id: 2, post: $b, facing: 180, then: 180}}
+  - {template: Sentry, with: {guard: Minigunner, id: 3, post: $c, facing: 200, then: 200}}
+  - {template: Sentry, with: {guard: Shotgunner, id: 4, post: $d, facing: 170, then: 170}}
+  - {template: Sentry, with: {guard: Turret, id: 5, post: $e, facing: 190, then: 190}}
+)";
+
 /// Four barrels two metres apart, and five in a row: each row goes off in one frame. A guard out
 /// of the way, shut in, keeps the level from being won.
 const char* const BarrelYard = R"(
@@ -202,15 +223,17 @@ TEST_F(SoundMixTest, ALevelPlaysAboutAsLoudAsTheMainScreen) {
 }
 
 TEST_F(SoundMixTest, TheFirefightIsTheLoudestAndKeepsItsHeadroom) {
-  UseLevels({TestLevels::FiringSquad});
+  UseLevels({Crossfire});
   LaunchListening();
   using namespace GameModel::Services::SoundEffects;
   Playtest::Service<AudioPlayer>().PlayLoop(MusicType::Combat1);
   const Loudness combatMusic = Listen(4);
 
   TapFor("PlayButton", "none");
+  // The hero stands the fire, so that it goes on.
+  GameModel::Attributes::Durability_Health(PlayerActor().Attributes)->SetMultiplier("Test", 999);
   const Loudness fight = Listen(4);
-  EXPECT_GT(fight.Lufs, combatMusic.Lufs + 2.4F) << "the shots must stand over the music";
+  EXPECT_GT(fight.Lufs, combatMusic.Lufs + 4) << "the shots must stand over the music";
   EXPECT_LE(fight.TruePeak, -1) << "less than 1 dB of headroom";
 }
 
@@ -233,7 +256,7 @@ TEST_F(SoundMixTest, ARowOfBarrelsGoingOffTogetherStandsOverTheMusicAndKeepsTheH
                        Runtime::Behaviours::MakeDamagePacket(Data().Configs, Lethal, Lethal));
     EXPECT_EQ(std::ssize(standing) - std::ssize(StandingBarrels()), row) << "one chain, at once";
     const Loudness blast = Listen(3);
-    EXPECT_GT(blast.Loudest, music.Loudest + 3.4F) << "a blast must stand over the music";
+    EXPECT_GT(blast.Loudest, music.Loudest + 6) << "a blast must stand over the music";
     EXPECT_LE(blast.TruePeak, -1);
   }
 }

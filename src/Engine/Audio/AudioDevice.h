@@ -5,9 +5,12 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/OrderedMap.h"
@@ -33,6 +36,12 @@ class AudioDevice {
   void Adjust(Ticket ticket, float volume, float pitch, bool loop);
   void Stop(Ticket ticket);
 
+  /// Queues stereo frames on the one stream that the device plays besides its voices, and keeps it
+  /// playing. The stream is heard as it is, neither placed nor resampled at the same rate.
+  void Stream(std::span<const float> stereo, int sampleRate);
+  /// The frames queued on the stream that are still to be played.
+  int StreamedAhead();
+
   void SetGain(float gain);
   void SetPaused(bool paused);
   /// Loopback only: fills the samples with stereo frames.
@@ -45,6 +54,9 @@ class AudioDevice {
   };
 
   AudioDevice(ALCdevice* device, ALCcontext* context);
+  /// Each device has its context, and every call of OpenAL goes to the current one.
+  void MakeCurrent() const;
+  void ForgetPlayedStream();
   static std::unique_ptr<AudioDevice> Open(ALCdevice* device, const ALCint* attributes);
 
   const Voice* VoiceOf(Ticket ticket) const;
@@ -57,6 +69,10 @@ class AudioDevice {
   std::array<Voice, 48> voices;
   OrderedMap<std::string, ALuint> buffers;
   Ticket lastTicket = 0;
+  ALuint stream = 0;
+  /// The stream's buffers in the order queued, with their frames, and those that have been played.
+  std::deque<std::pair<ALuint, int>> streamed;
+  std::vector<ALuint> spareBuffers;
 };
 
 }  // namespace Engine

@@ -105,21 +105,24 @@ SoundEffect& SoundEffectsService::StartSound(Vec3 position, std::string_view sou
   // Its name is how it finds its way back.
   sound.Object().SetName(soundId);
   sound.GetTransform().SetPosition(position);
-  PlayAndReturn(sound, position).Forget();
+  if (!merging.contains(&sound)) {
+    merging.emplace(&sound, sound.Started.Subscribe([this, &sound] { MergeCopies(sound); }));
+  }
+  PlayAndReturn(sound).Forget();
   return sound;
 }
 
-Task<> SoundEffectsService::PlayAndReturn(Ref<SoundEffect> sound, Vec3 position) {
-  const auto merge = [this, sound, position] {
-    copies.Started(*sound->AudioSource, DistanceToListener(position));
-  };
-  const Subscription merging = sound->Started.Subscribe(merge);
+Task<> SoundEffectsService::PlayAndReturn(Ref<SoundEffect> sound) {
   try {
     co_await sound->Play();
   } catch (const std::exception& failure) {
     Log::Exception(failure);
   }
   if (sound) ReturnSFX(*sound);
+}
+
+void SoundEffectsService::MergeCopies(SoundEffect& sound) {
+  copies.Started(*sound.AudioSource, DistanceToListener(sound.GetTransform().Position()));
 }
 
 float SoundEffectsService::DistanceToListener(Vec3 position) const {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
+#include "Engine/Core/Event.h"
 #include "Engine/Core/Math.h"
 #include "Engine/Core/OrderedMap.h"
 #include "Engine/Core/Ref.h"
@@ -61,8 +63,8 @@ class SoundEffectsService final : public Engine::Tracked {
   /// False when there is no such template.
   bool EnsureSFX(std::string_view soundId);
   Runtime::Audio::SoundEffect& StartSound(Engine::Vec3 position, std::string_view soundId);
-  Engine::Task<> PlayAndReturn(Engine::Ref<Runtime::Audio::SoundEffect> sound,
-                               Engine::Vec3 position);
+  Engine::Task<> PlayAndReturn(Engine::Ref<Runtime::Audio::SoundEffect> sound);
+  void MergeCopies(Runtime::Audio::SoundEffect& sound);
   /// From the hero; without one, every sound is as near.
   float DistanceToListener(Engine::Vec3 position) const;
   Spawners::SoundCueProvider& CuePool() const;
@@ -70,6 +72,8 @@ class SoundEffectsService final : public Engine::Tracked {
   Engine::OrderedMap<std::string, std::unique_ptr<Spawners::SfxProvider>> soundEffects;
   std::unique_ptr<Spawners::SoundCueProvider> soundCueProvider;
   SoundCopies copies;
+  /// Each pooled sound tells the copies when it begins, through a subscription of its own.
+  std::map<const Runtime::Audio::SoundEffect*, Engine::Subscription> merging;
   Engine::Injected<LevelData::Level> level;
 };
 

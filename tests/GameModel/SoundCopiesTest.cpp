@@ -97,8 +97,8 @@ RandomSound: {audioClips: [Pistol]})");
     for (int frame = 0; frame < count; ++frame) world->RunFrame(1.F / static_cast<float>(rate));
   }
 
-  Ref<Actor> hero;
-  std::vector<Ref<Actor>> guards;
+  Engine::Ref<Actor> hero;
+  std::vector<Engine::Ref<Actor>> guards;
 };
 
 TEST_F(SoundCopiesTest, ThePlayersShotIsHeardBesideAGuardsOfTheSameClip) {

@@ -11,8 +11,10 @@ using namespace Engine;
 void SoundCopies::Started(AudioSource& source, float distance) {
   const Copy started{source, Time::UnscaledNow(), distance, source.Volume()};
   Copy* sounding = heard.Find(source.Clip().Name());
+  // A pooled source may play another clip by now.
   const bool together = sounding && sounding->source && sounding->source.Get() != &source &&
                         sounding->source->IsPlaying() &&
+                        sounding->source->Clip() == source.Clip() &&
                         started.time - sounding->time < TogetherSeconds;
   if (!together) {
     heard.Set(source.Clip().Name(), started);

@@ -16,8 +16,7 @@ float Amplitude(float decibels) { return std::pow(10.F, decibels / 20); }
 
 }  // namespace
 
-AudioSystem::AudioSystem()
-    : limiter(std::make_unique<Limiter>(Limiter::Settings{}, LoopbackRate)) {}
+AudioSystem::AudioSystem() = default;
 AudioSystem::~AudioSystem() = default;
 
 bool AudioSystem::OpenDevice() {
@@ -44,6 +43,7 @@ bool AudioSystem::Use(std::unique_ptr<AudioDevice> opened, bool speakers) {
   }
   // The bus is mixed by hand, a piece at a time, into the output's stream.
   effects = AudioDevice::OpenLoopback(LoopbackRate, false);
+  limiter = std::make_unique<Limiter>(effectsSettings, LoopbackRate);
   if (!effects) Log::Warning("The effects bus could not be opened: they play unheld");
   if (effects && !speakers) FeedEffects(LoopbackAhead);
   SetVolume(volume);
@@ -55,8 +55,9 @@ AudioDevice* AudioSystem::Device(bool effectsBus) const {
 }
 
 void AudioSystem::SetEffectsBus(float driveDecibels, float ceilingDecibels) {
-  limiter->SetDrive(Amplitude(driveDecibels));
-  limiter->SetCeiling(Amplitude(ceilingDecibels));
+  effectsSettings.drive = Amplitude(driveDecibels);
+  effectsSettings.ceiling = Amplitude(ceilingDecibels);
+  if (limiter) limiter = std::make_unique<Limiter>(effectsSettings, LoopbackRate);
 }
 
 std::vector<float> AudioSystem::Listen(float seconds) {

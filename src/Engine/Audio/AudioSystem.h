@@ -3,13 +3,13 @@
 #include <memory>
 #include <vector>
 
+#include "Engine/Audio/Limiter.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/System.h"
 
 namespace Engine {
 
 class AudioDevice;
-class Limiter;
 
 /// Where sound goes. Until a device is opened it goes nowhere, and the game behaves just the same.
 /// The sources marked as effects are mixed apart, on a bus that a limiter of its own holds under a
@@ -59,6 +59,7 @@ class AudioSystem final : public System {
 
   std::unique_ptr<AudioDevice> device;
   std::unique_ptr<AudioDevice> effects;
+  Limiter::Settings effectsSettings;
   std::unique_ptr<Limiter> limiter;
   bool toSpeakers = false;
   float volume = 0;

@@ -8,7 +8,7 @@ namespace Engine {
 
 /// Holds stereo frames under a ceiling. It looks ahead, so that even the first crack of a shot is
 /// caught: the gain falls smoothly over the lookahead to what the loudest frame in it needs, and
-/// rises back over the release. Private to this folder.
+/// rises back over the release.
 class Limiter {
  public:
   struct Settings {
@@ -27,8 +27,6 @@ class Limiter {
   /// Left and right in turn, in place. The sound comes out `Delay` frames late.
   void Process(std::span<float> stereo);
   int Delay() const { return lookahead; }
-  void SetDrive(float drive) { settings.drive = drive; }
-  void SetCeiling(float ceiling) { settings.ceiling = ceiling; }
 
  private:
   Settings settings;

@@ -2,9 +2,11 @@
 # Usage: loudness.sh [FOLDER [SECONDS [LISTEN OPTIONS...]]]
 # Records the main screen, the combat music alone, a level's calm start, that whole level played by
 # the bot, the chains of barrels of a level and the busiest firefight as the speakers would play
-# them before their limiter, and measures each: integrated loudness, loudness range, true peak and
-# sample peak. The takes stay in FOLDER when one is given. Needs ffmpeg and a release build of
-# `listen`, whose options (`--walk LEVEL`, ...) follow.
+# them before their limiter, and measures each: integrated loudness, loudness range, true peak,
+# sample peak, the short-term loudness that half of the take passes (from its third second, when
+# that window is full) and the momentary loudness of its loudest moments, which 1 % of it passes.
+# The takes stay in FOLDER when one is given. Needs ffmpeg and a release build of `listen`, whose
+# options (`--walk LEVEL`, ...) follow.
 set -euo pipefail
 listen="$(dirname "${BASH_SOURCE[0]}")/../build/release/listen"
 folder=${1:-$(mktemp -d)}
@@ -18,14 +20,29 @@ loudness() {
     awk '/Summary/ { s = 1 } s && /I:/ { i = $2 } s && /LRA:/ { r = $2 } s && /Peak:/ { p = $2 }
          END { print i, r, p }'
 }
+# The median short-term loudness and the 99th percentile of the momentary, from ebur128's log of
+# every 100 ms.
+moments() {
+  local log
+  log=$(ffmpeg -nostats -hide_banner -loglevel verbose -i "$1" -af ebur128=framelog=verbose \
+    -f null - 2>&1 | sed -n 's/.* t: *\([0-9.]*\) .* M: *\([-0-9.]*\) S: *\([-0-9.]*\) .*/\1 \2 \3/p')
+  echo "$(awk '$1 >= 3 { print $3 }' <<<"$log" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')" \
+    "$(awk '{ print $2 }' <<<"$log" | sort -g | awk '{ v[NR] = $1 } END { print v[int(0.99 * NR)] }')"
+}
 samplePeak() { sox "$1" -n stats 2>&1 | awk '/Pk lev dB/ { print $4 }'; }
 
-printf '%-12s %9s %7s %10s %12s\n' take LUFS 'LRA LU' 'true peak' 'sample peak'
+printf '%-12s %9s %7s %10s %12s %9s %9s\n' take LUFS 'LRA LU' 'true peak' 'sample peak' \
+  'S median' 'M 99 %'
 for take in MainScreen CombatMusic LevelStart Level BarrelChains Firefight; do
   read -r integrated range truePeak < <(loudness "$folder/$take.wav")
-  printf '%-12s %9s %7s %10s %12s\n' $take "$integrated" "$range" "$truePeak" \
-    "$(samplePeak "$folder/$take.wav")"
-  declare "$take=$integrated"
+  read -r median loudest < <(moments "$folder/$take.wav")
+  printf '%-12s %9s %7s %10s %12s %9s %9s\n' $take "$integrated" "$range" "$truePeak" \
+    "$(samplePeak "$folder/$take.wav")" "$median" "$loudest"
+  declare "$take=$integrated" "${take}Median=$median" "${take}Loudest=$loudest"
 done
-echo "The music lies $(awk "BEGIN { print $Firefight - $CombatMusic }") LU under the firefight."
-echo "A level starts $(awk "BEGIN { print $MainScreen - $LevelStart }") LU under the main screen."
+difference() { awk "BEGIN { print $1 - $2 }"; }
+echo "The firefight's short-term median stands $(difference "$FirefightMedian" \
+  "$CombatMusicMedian") LU over the music's alone."
+echo "The barrels' loudest moments stand $(difference "$BarrelChainsLoudest" \
+  "$CombatMusicLoudest") LU over the music's."
+echo "A level starts $(difference "$MainScreen" "$LevelStart") LU under the main screen."

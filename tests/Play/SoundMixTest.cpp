@@ -9,6 +9,7 @@
 
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioSystem.h"
+#include "GameModel/Attributes/AttributesExtensions.h"
 #include "GameModel/Services/SoundEffects/AudioPlayer.h"
 #include "Runtime/Behaviours/Health/Damage.h"
 #include "Support/GameTest.h"
@@ -58,9 +59,16 @@ std::array<Biquad, 2> KWeighting() {
 
 double Lufs(double meanSquare) { return -0.691 + 10 * std::log10(meanSquare); }
 
-/// Integrated loudness, as meters give it: over blocks of 400 ms that overlap by three quarters,
-/// leaving out the silent ones and those 10 LU under the rest.
-float IntegratedLoudness(const Samples& stereo) {
+struct Loudness {
+  /// Integrated, as meters give it: over blocks of 400 ms that overlap by three quarters, leaving
+  /// out the silent ones and those 10 LU under the rest.
+  float Lufs = 0;
+  /// The momentary loudness of the loudest block.
+  float Loudest = 0;
+  float TruePeak = 0;
+};
+
+Loudness MeasureLoudness(const Samples& stereo) {
   constexpr std::size_t Step = AudioSystem::LoopbackRate / 10;
   std::array<std::array<Biquad, 2>, 2> weighting{KWeighting(), KWeighting()};
   std::vector<double> steps(stereo.size() / 2 / Step);
@@ -84,7 +92,8 @@ float IntegratedLoudness(const Samples& stereo) {
     return count > 0 ? sum / count : 0;
   };
   constexpr double Silence = -70;
-  return static_cast<float>(Lufs(meanAbove(std::max(Silence, Lufs(meanAbove(Silence)) - 10))));
+  return {static_cast<float>(Lufs(meanAbove(std::max(Silence, Lufs(meanAbove(Silence)) - 10)))),
+          static_cast<float>(Lufs(blocks.empty() ? 0 : std::ranges::max(blocks)))};
 }
 
 /// The highest level in dBFS that the wave reaches, between its samples too: each gap is looked
@@ -118,10 +127,25 @@ float TruePeak(const Samples& stereo) {
   return 20 * std::log10(peak);
 }
 
-struct Loudness {
-  float Lufs = 0;
-  float TruePeak = 0;
-};
+/// Guards with every kind of gun, who see the hero from the start.
+const char* const Crossfire = R"(
+base: JungleLevel
+plan: |
+  #########
+  #.a.b.c.#
+  #.......#
+  #..d.e..#
+  #.......#
+  #.......#
+  #...P...#
+  #########
+objects:
+  - {template: Sentry, with: {guard: AssaultGunner, id: 1, post: $a, facing: 160, then: 160}}
+  - {template: Sentry, with: {guard: PistolGunner, id: 2, post: $b, facing: 180, then: 180}}
+  - {template: Sentry, with: {guard: Minigunner, id: 3, post: $c, facing: 200, then: 200}}
+  - {template: Sentry, with: {guard: Shotgunner, id: 4, post: $d, facing: 170, then: 170}}
+  - {template: Sentry, with: {guard: Turret, id: 5, post: $e, facing: 190, then: 190}}
+)";
 
 /// Four barrels two metres apart, and five in a row: each row goes off in one frame. A guard out
 /// of the way, shut in, keeps the level from being won.
@@ -170,7 +194,9 @@ class SoundMixTest : public GameTest {
       const Samples slice = GetSystem<AudioSystem>().Listen(Slice);
       heard.insert(heard.end(), slice.begin(), slice.end());
     }
-    return {IntegratedLoudness(heard), TruePeak(heard)};
+    Loudness loudness = MeasureLoudness(heard);
+    loudness.TruePeak = TruePeak(heard);
+    return loudness;
   }
 
   static std::vector<Ref<Playtest::Actor>> StandingBarrels() {
@@ -197,23 +223,25 @@ TEST_F(SoundMixTest, ALevelPlaysAboutAsLoudAsTheMainScreen) {
 }
 
 TEST_F(SoundMixTest, TheFirefightIsTheLoudestAndKeepsItsHeadroom) {
-  UseLevels({TestLevels::FiringSquad});
+  UseLevels({Crossfire});
   LaunchListening();
   using namespace GameModel::Services::SoundEffects;
   Playtest::Service<AudioPlayer>().PlayLoop(MusicType::Combat1);
   const Loudness combatMusic = Listen(4);
 
   TapFor("PlayButton", "none");
+  // The hero stands the fire, so that it goes on.
+  GameModel::Attributes::Durability_Health(PlayerActor().Attributes)->SetMultiplier("Test", 999);
   const Loudness fight = Listen(4);
-  EXPECT_GT(fight.Lufs, combatMusic.Lufs + 1) << "the music must not drown the fight";
+  EXPECT_GT(fight.Lufs, combatMusic.Lufs + 4) << "the shots must stand over the music";
   EXPECT_LE(fight.TruePeak, -1) << "less than 1 dB of headroom";
 }
 
-TEST_F(SoundMixTest, ARowOfBarrelsGoingOffTogetherKeepsTheHeadroom) {
+TEST_F(SoundMixTest, ARowOfBarrelsGoingOffTogetherStandsOverTheMusicAndKeepsTheHeadroom) {
   UseLevels({BarrelYard});
   LaunchListening();
   TapFor("PlayButton", "none");
-  Listen(1);
+  const Loudness music = Listen(3);
   for (const int row : {4, 5}) {
     SCOPED_TRACE(fmt::format("a row of {}", row));
     const auto standing = StandingBarrels();
@@ -227,7 +255,9 @@ TEST_F(SoundMixTest, ARowOfBarrelsGoingOffTogetherKeepsTheHeadroom) {
     first->ApplyEffect("Damage",
                        Runtime::Behaviours::MakeDamagePacket(Data().Configs, Lethal, Lethal));
     EXPECT_EQ(std::ssize(standing) - std::ssize(StandingBarrels()), row) << "one chain, at once";
-    EXPECT_LE(Listen(3).TruePeak, -1);
+    const Loudness blast = Listen(3);
+    EXPECT_GT(blast.Loudest, music.Loudest + 6) << "a blast must stand over the music";
+    EXPECT_LE(blast.TruePeak, -1);
   }
 }
 

@@ -6,16 +6,12 @@
 #include <algorithm>
 #include <set>
 
-#include "Engine/Core/Time.h"
 #include "Engine/Platform/Device.h"
 
 namespace Engine {
 namespace {
 
 constexpr int LongClipBytes = 1 << 20;
-/// Copies of one clip that start closer together than this are heard as one: that takes in the
-/// frame after, whose copy would still add to the first's crack.
-constexpr float TogetherSeconds = 0.03F;
 
 bool IsVoiceBusy(ALuint source) {
   ALint state = AL_STOPPED;
@@ -61,6 +57,13 @@ AudioDevice::AudioDevice(ALCdevice* device, ALCcontext* context)
 }
 
 AudioDevice::~AudioDevice() {
+  MakeCurrent();
+  if (stream) {
+    alSourceStop(stream);
+    alDeleteSources(1, &stream);
+  }
+  for (const auto& [buffer, frames] : streamed) alDeleteBuffers(1, &buffer);
+  for (const ALuint buffer : spareBuffers) alDeleteBuffers(1, &buffer);
   for (const Voice& voice : voices) alDeleteSources(1, &voice.source);
   for (const auto& [name, buffer] : buffers) alDeleteBuffers(1, &buffer);
   alcMakeContextCurrent(nullptr);
@@ -68,11 +71,13 @@ AudioDevice::~AudioDevice() {
   alcCloseDevice(device);
 }
 
+void AudioDevice::MakeCurrent() const { alcMakeContextCurrent(context); }
+
 AudioDevice::Ticket AudioDevice::Play(const AudioClip& clip, float volume, float pitch, bool loop) {
+  MakeCurrent();
   const auto voice = std::ranges::find_if_not(voices, IsVoiceBusy, &Voice::source);
-  if (voice == voices.end() || IsJustStarting(clip)) return 0;
+  if (voice == voices.end()) return 0;
   voice->ticket = ++lastTicket;
-  lastStarts.Set(clip.Name(), {Time::UnscaledNow(), voice->ticket});
   alSourcei(voice->source, AL_BUFFER, static_cast<ALint>(BufferOf(clip)));
   Adjust(voice->ticket, volume, pitch, loop);
   alSourcePlay(voice->source);
@@ -82,16 +87,67 @@ AudioDevice::Ticket AudioDevice::Play(const AudioClip& clip, float volume, float
 void AudioDevice::Adjust(Ticket ticket, float volume, float pitch, bool loop) {
   const Voice* voice = VoiceOf(ticket);
   if (!voice) return;
+  MakeCurrent();
   alSourcef(voice->source, AL_GAIN, volume);
   alSourcef(voice->source, AL_PITCH, pitch);
   alSourcei(voice->source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
 }
 
 void AudioDevice::Stop(Ticket ticket) {
-  if (const Voice* voice = VoiceOf(ticket)) alSourceStop(voice->source);
+  if (const Voice* voice = VoiceOf(ticket)) {
+    MakeCurrent();
+    alSourceStop(voice->source);
+  }
 }
 
-void AudioDevice::SetGain(float gain) { alListenerf(AL_GAIN, gain); }
+void AudioDevice::Stream(std::span<const float> stereo, int sampleRate) {
+  MakeCurrent();
+  if (!stream) {
+    alGenSources(1, &stream);
+    alSourcei(stream, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+  }
+  ForgetPlayedStream();
+  ALuint buffer = 0;
+  if (spareBuffers.empty()) {
+    alGenBuffers(1, &buffer);
+  } else {
+    buffer = spareBuffers.back();
+    spareBuffers.pop_back();
+  }
+  alBufferData(buffer, AL_FORMAT_STEREO_FLOAT32, stereo.data(),
+               static_cast<ALsizei>(stereo.size_bytes()), sampleRate);
+  alSourceQueueBuffers(stream, 1, &buffer);
+  streamed.emplace_back(buffer, static_cast<int>(stereo.size() / 2));
+  // A stream that ran dry has stopped, and starts again with what comes next.
+  if (!IsVoiceBusy(stream)) alSourcePlay(stream);
+}
+
+int AudioDevice::StreamedAhead() {
+  if (!stream) return 0;
+  MakeCurrent();
+  ForgetPlayedStream();
+  int ahead = 0;
+  for (const auto& [buffer, frames] : streamed) ahead += frames;
+  ALint played = 0;
+  if (IsVoiceBusy(stream)) alGetSourcei(stream, AL_SAMPLE_OFFSET, &played);
+  return ahead - played;
+}
+
+void AudioDevice::ForgetPlayedStream() {
+  ALint processed = 0;
+  alGetSourcei(stream, AL_BUFFERS_PROCESSED, &processed);
+  for (; processed > 0; --processed) {
+    ALuint buffer = 0;
+    alSourceUnqueueBuffers(stream, 1, &buffer);
+    spareBuffers.push_back(buffer);
+    streamed.pop_front();
+  }
+}
+
+void AudioDevice::SetGain(float gain) {
+  MakeCurrent();
+  alListenerf(AL_GAIN, gain);
+}
 
 void AudioDevice::SetPaused(bool paused) {
   if (paused) {
@@ -108,14 +164,6 @@ void AudioDevice::Render(std::span<float> samples) {
 const AudioDevice::Voice* AudioDevice::VoiceOf(Ticket ticket) const {
   const auto voice = std::ranges::find(voices, ticket, &Voice::ticket);
   return ticket == 0 || voice == voices.end() ? nullptr : &*voice;
-}
-
-bool AudioDevice::IsJustStarting(const AudioClip& clip) const {
-  const Start* last = lastStarts.Find(clip.Name());
-  if (!last || Time::UnscaledNow() - last->time >= TogetherSeconds) return false;
-  // One that was stopped, as music is when it starts over, leaves the way free.
-  const Voice* voice = VoiceOf(last->ticket);
-  return voice && IsVoiceBusy(voice->source);
 }
 
 ALuint AudioDevice::BufferOf(const AudioClip& clip) {

@@ -5,9 +5,12 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <span>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Core/OrderedMap.h"
@@ -28,12 +31,16 @@ class AudioDevice {
   AudioDevice& operator=(const AudioDevice&) = delete;
   ~AudioDevice();
 
-  /// With every voice busy the sound is dropped: one more would not be heard in that din. So is a
-  /// copy of a clip that started a moment ago: a chain of barrels goes off in one frame, and a
-  /// squad fires in one, and their copies would only add up, past the mix's headroom.
+  /// With every voice busy the sound is dropped: one more would not be heard in that din.
   Ticket Play(const AudioClip& clip, float volume, float pitch, bool loop);
   void Adjust(Ticket ticket, float volume, float pitch, bool loop);
   void Stop(Ticket ticket);
+
+  /// Queues stereo frames on the one stream that the device plays besides its voices, and keeps it
+  /// playing. The stream is heard as it is, neither placed nor resampled at the same rate.
+  void Stream(std::span<const float> stereo, int sampleRate);
+  /// The frames queued on the stream that are still to be played.
+  int StreamedAhead();
 
   void SetGain(float gain);
   void SetPaused(bool paused);
@@ -45,18 +52,14 @@ class AudioDevice {
     ALuint source = 0;
     Ticket ticket = 0;
   };
-  struct Start {
-    /// On the engine's unscaled clock.
-    float time = 0;
-    Ticket ticket = 0;
-  };
 
   AudioDevice(ALCdevice* device, ALCcontext* context);
+  /// Each device has its context, and every call of OpenAL goes to the current one.
+  void MakeCurrent() const;
+  void ForgetPlayedStream();
   static std::unique_ptr<AudioDevice> Open(ALCdevice* device, const ALCint* attributes);
 
   const Voice* VoiceOf(Ticket ticket) const;
-  /// A copy of the clip started a moment ago and still sounds: another would only add to it.
-  bool IsJustStarting(const AudioClip& clip) const;
   ALuint BufferOf(const AudioClip& clip);
   /// Drops the long clips that are not playing: music takes megabytes, and seldom changes.
   void ForgetIdleMusic();
@@ -65,9 +68,11 @@ class AudioDevice {
   ALCcontext* context;
   std::array<Voice, 48> voices;
   OrderedMap<std::string, ALuint> buffers;
-  /// The latest of each clip.
-  OrderedMap<std::string, Start> lastStarts;
   Ticket lastTicket = 0;
+  ALuint stream = 0;
+  /// The stream's buffers in the order queued, with their frames, and those that have been played.
+  std::deque<std::pair<ALuint, int>> streamed;
+  std::vector<ALuint> spareBuffers;
 };
 
 }  // namespace Engine

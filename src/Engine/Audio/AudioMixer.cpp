@@ -2,6 +2,7 @@
 
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Core/Errors.h"
+#include "Engine/Data/MemberTable.h"
 
 namespace Engine {
 namespace {
@@ -12,6 +13,13 @@ AudioSystem& MixWithParameter(std::string_view parameter) {
 }
 
 }  // namespace
+
+void AudioMixer::Describe(MemberTable& members) {
+  members.Field("effectsDrive", effectsDrive);
+  members.Field("effectsCeiling", effectsCeiling);
+}
+
+void AudioMixer::OnLink() { GetSystem<AudioSystem>().SetEffectsBus(effectsDrive, effectsCeiling); }
 
 void AudioMixer::SetFloat(std::string_view parameter, float value) {
   MixWithParameter(parameter).SetVolume(value);

@@ -8,11 +8,9 @@
 #include "Engine/Scene/Scene.h"
 
 namespace Engine {
-namespace {
-
-AudioDevice* OpenAudioDevice() { return GetSystem<AudioSystem>().Device(); }
-
-}  // namespace
+AudioDevice* AudioSource::OpenAudioDevice() const {
+  return GetSystem<AudioSystem>().Device(Effects);
+}
 
 void AudioSource::Describe(MemberTable& members) {
   members.Field("clip", clip);
@@ -20,6 +18,7 @@ void AudioSource::Describe(MemberTable& members) {
   members.Field("pitch", pitch);
   members.Field("loop", loop);
   members.Field("playOnAwake", PlayOnAwake);
+  members.Field("effects", Effects);
 }
 
 void AudioSource::OnEnable() {

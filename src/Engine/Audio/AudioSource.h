@@ -7,6 +7,8 @@
 
 namespace Engine {
 
+class AudioDevice;
+
 /// Plays one clip at a time, equally loud wherever its object is, and also while the game is
 /// paused. It stops when it is switched off. Whether it is playing follows the engine's unscaled
 /// clock, never the device, so the game is the same with or without one.
@@ -14,6 +16,8 @@ class AudioSource final : public Component {
  public:
   /// Plays whenever it is enabled.
   bool PlayOnAwake = false;
+  /// Plays on the effects bus, under its limiter. Set it before the first play.
+  bool Effects = false;
 
   const AudioClip& Clip() const { return clip; }
   /// Stops what is playing.
@@ -41,6 +45,7 @@ class AudioSource final : public Component {
   void OnDisable() override { Stop(); }
 
   void Adjust(float newVolume, float newPitch, bool newLoop);
+  AudioDevice* OpenAudioDevice() const;
   /// Seconds into the clip.
   float Position() const;
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "Engine/Audio/Limiter.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/System.h"
 
@@ -11,6 +12,9 @@ namespace Engine {
 class AudioDevice;
 
 /// Where sound goes. Until a device is opened it goes nowhere, and the game behaves just the same.
+/// The sources marked as effects are mixed apart, on a bus that a limiter of its own holds under a
+/// ceiling, and the bus plays into the output as one stream beside the other sources: so a fight
+/// can be dense and loud, and still leave the music and the sum their headroom.
 class AudioSystem final : public System {
  public:
   /// Stereo frames for each second of the loopback device.
@@ -34,13 +38,30 @@ class AudioSystem final : public System {
   float Volume() const { return volume; }
   void SetVolume(float decibels);
 
+  /// In decibels: how much the effects are raised before their limiter, and the most that their
+  /// samples may reach.
+  void SetEffectsBus(float driveDecibels, float ceilingDecibels);
+
   /// For `AudioSource`; null when none is open.
-  AudioDevice* Device() const { return device.get(); }
+  AudioDevice* Device(bool effects = false) const;
 
  private:
-  bool Use(std::unique_ptr<AudioDevice> opened);
+  /// With the speakers, the bus is mixed this far ahead of what they play: a frame that comes late
+  /// by less than this leaves no gap.
+  static constexpr float SpeakersAhead = 0.05F;
+  /// With the loopback device, in frames: the bus is mixed in step with the output.
+  static constexpr int LoopbackAhead = 512;
+
+  bool Use(std::unique_ptr<AudioDevice> opened, bool speakers);
+  void OnEndFrame() override;
+  /// Mixes the next frames of the effects, holds them, and queues them on the output.
+  void FeedEffects(int frames);
 
   std::unique_ptr<AudioDevice> device;
+  std::unique_ptr<AudioDevice> effects;
+  Limiter::Settings effectsSettings;
+  std::unique_ptr<Limiter> limiter;
+  bool toSpeakers = false;
   float volume = 0;
   Subscription pauses;
 };

@@ -1,9 +1,17 @@
 #include "Engine/Audio/AudioSource.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
 #include <numbers>
+#include <span>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "Engine/Audio/AudioMixer.h"
 #include "Engine/Audio/AudioSystem.h"
@@ -122,7 +130,7 @@ TEST_F(AudioSourceTest, MoreSoundsThanVoicesNeitherClipNorChangeTheGame) {
   EXPECT_TRUE(last->IsPlaying());
 }
 
-TEST_F(AudioSourceTest, CopiesOfAClipStartedTogetherAreHeardAsOne) {
+TEST_F(AudioSourceTest, EveryCopyOfAClipIsHeardForTheGameDecidesWhichToMerge) {
   ASSERT_TRUE(Audio().OpenLoopback(false));
   SpawnSource().Play();
   const float alone = Peak();
@@ -130,20 +138,7 @@ TEST_F(AudioSourceTest, CopiesOfAClipStartedTogetherAreHeardAsOne) {
   RunFrames(2);
 
   for (int copy = 0; copy < 3; ++copy) SpawnSource().Play();
-  RunFrames(1);
-  SpawnSource().Play();
-  EXPECT_NEAR(Peak(), alone, 0.01F) << "copies a frame apart would still add up";
-  RunFrames(1);
-  SpawnSource().Play();
-  EXPECT_GT(Peak(), 1.5F * alone) << "two frames apart, each is a sound of its own";
-
-  Audio().Listen(0.5F);
-  RunFrames(2);
-  AudioSource& again = SpawnSource();
-  again.Play();
-  again.Stop();
-  again.Play();
-  EXPECT_NEAR(Peak(), alone, 0.01F) << "a sound that starts over must be heard";
+  EXPECT_NEAR(Peak(), 3 * alone, 0.03F);
 }
 
 TEST_F(AudioSourceTest, EveryShippedClipIsHeard) {
@@ -182,6 +177,50 @@ TEST(AudioDeviceDeathTest, NoDeviceMeansOneWarning) {
     std::_Exit(opened ? 100 : warnings);
   };
   EXPECT_EXIT(openWithNoDriver(), testing::ExitedWithCode(1), "");
+}
+
+/// What the speakers play, written by OpenAL's wave writer: the effects bus is fed frame by frame,
+/// in real time, and must play without a gap. OpenAL picks its drivers once for each process, so
+/// this runs in one of its own.
+TEST_F(AudioSourceTest, TheSpeakersPlayTheEffectsBusWithoutAGap) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto file = dataFolder.Path() / "speakers.wav";
+  const auto config = dataFolder.Path() / "openal.conf";
+  std::ofstream(config) << "[general]\ndrivers = wave\nchannels = stereo\nsample-type = int16\n"
+                           "frequency = 44100\n[wave]\nfile = "
+                        << file.string() << "\n";
+  const auto playAndRead = [&] {
+    setenv("ALSOFT_CONF", config.c_str(), 1);
+    if (!Audio().OpenDevice()) std::_Exit(100);
+    AudioSource& source = SpawnSource();
+    source.Effects = true;
+    source.SetLoop(true);
+    source.Play();
+    for (int frame = 0; frame < 40; ++frame) {
+      RunFrames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+    world.reset();
+
+    std::ifstream wave(file, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(wave), {}};
+    const std::size_t data = bytes.find("data");
+    if (data == std::string::npos) std::_Exit(101);
+    std::vector<std::int16_t> samples((bytes.size() - data - 8) / 2);
+    std::memcpy(samples.data(), bytes.data() + data + 8, 2 * samples.size());
+    // Every 10 ms from a tenth of a second in, until the end of the loud part, carries the tone.
+    constexpr std::size_t Slice = 2 * 441;
+    std::size_t first = 0;
+    while (first < samples.size() && std::abs(samples[first]) < 1000) ++first;
+    if (samples.size() < first + 50 * Slice) std::_Exit(102);
+    for (std::size_t at = first + 10 * Slice; at < first + 50 * Slice; at += Slice) {
+      const auto loudest = std::ranges::max(std::span(samples).subspan(at, Slice), {},
+                                            [](std::int16_t s) { return std::abs(s); });
+      if (std::abs(loudest) < 8000) std::_Exit(103);
+    }
+    std::_Exit(0);
+  };
+  EXPECT_EXIT(playAndRead(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -29,6 +29,7 @@ Task<> SoundEffect::Play() {
   const float milliseconds = std::trunc((Delay + Random::Range(0.F, DelayRandomness)) * 1000);
   co_await Engine::Delay(milliseconds / 1000);
   PlayInternal();
+  Started.Raise();
   co_await WaitWhile([this] { return AudioSource && AudioSource->IsPlaying(); }, Life());
 }
 

@@ -4,6 +4,7 @@
 
 #include "Engine/Audio/AudioClip.h"
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Core/Event.h"
 #include "Engine/Core/Ref.h"
 #include "Engine/Core/Task.h"
 #include "Engine/Scene/Component.h"
@@ -22,6 +23,8 @@ class SoundEffect : public Engine::Component {
   float Delay = 0;
   float DelayRandomness = 0;
   Engine::Ref<Engine::AudioSource> AudioSource;
+  /// Raised when the sound begins, after its delay.
+  Engine::Event<> Started;
 
  protected:
   virtual void PlayInternal() = 0;

@@ -6,6 +6,8 @@
 #include <exception>
 
 #include "Engine/Core/Log.h"
+#include "GameModel/Actors/Actor.h"
+#include "GameModel/LevelData/Level.h"
 #include "GameModel/Services/Spawners/Providers.h"
 
 namespace GameModel::Services::SoundEffects {
@@ -29,6 +31,8 @@ constexpr std::string_view CueTemplate = "SoundCue";
 
 SoundEffectsService::SoundEffectsService() = default;
 SoundEffectsService::~SoundEffectsService() = default;
+
+void SoundEffectsService::Describe(MemberTable& members) { members.Inject("level", level); }
 
 void SoundEffectsService::Preload() {
   for (const char* soundId : PreloadSFX) PrepareSFX(soundId);
@@ -101,6 +105,9 @@ SoundEffect& SoundEffectsService::StartSound(Vec3 position, std::string_view sou
   // Its name is how it finds its way back.
   sound.Object().SetName(soundId);
   sound.GetTransform().SetPosition(position);
+  if (!merging.contains(&sound)) {
+    merging.emplace(&sound, sound.Started.Subscribe([this, &sound] { MergeCopies(sound); }));
+  }
   PlayAndReturn(sound).Forget();
   return sound;
 }
@@ -112,6 +119,16 @@ Task<> SoundEffectsService::PlayAndReturn(Ref<SoundEffect> sound) {
     Log::Exception(failure);
   }
   if (sound) ReturnSFX(*sound);
+}
+
+void SoundEffectsService::MergeCopies(SoundEffect& sound) {
+  copies.Started(*sound.AudioSource, DistanceToListener(sound.GetTransform().Position()));
+}
+
+float SoundEffectsService::DistanceToListener(Vec3 position) const {
+  if (!level) return 0;
+  const auto hero = level->Player();
+  return hero ? glm::distance(hero->GetTransform().Position(), position) : 0;
 }
 
 SoundCueProvider& SoundEffectsService::CuePool() const {

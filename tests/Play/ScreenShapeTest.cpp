@@ -34,6 +34,8 @@ struct Sight {
   float ahead = 0;  ///< Metres of ground from the hero's feet to the top of the screen.
   /// Whether the half of the firing circle ahead of the hero lies within the screen.
   bool circleInside = true;
+  /// Whether all of it does, once the hero has gone a little way into the level.
+  bool wholeCircleInside = true;
   std::string lesson;
   float timeScale = 1;
   /// Each text's em and each other graphic's smaller side, in pixels, by its path.
@@ -98,20 +100,38 @@ class ScreenShapeTest : public GameTest {
              .GetComponentInChildren<Representation::Gameplay::FOV::AttackRadiusIndicator>()
              ->CircleRenderer;
     EXPECT_GT(circle.radius, 1);
-    // The half of it ahead of the hero: the half behind him lies under the stick and the weapons,
-    // and at a level's near edge below the screen, on a phone as on a monitor.
-    for (int step = 0; step <= 36; ++step) {
-      const float angle = float(step) * std::numbers::pi_v<float> / 36;
-      const Vec3 point = circle.GetTransform().Position() +
-                         circle.radius * Vec3(std::cos(angle), 0, std::sin(angle));
-      const Vec3 seen = camera.WorldToViewportPoint(point);
-      sight.circleInside &= seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
-    }
+    // At the start, the half of it ahead of the hero: the half behind him lies under the stick and
+    // the weapons, and at a level's near edge below the screen, on a phone as on a monitor.
+    sight.circleInside = CircleInside(circle, std::numbers::pi_v<float>);
     sight.lesson = Lesson();
     sight.timeScale = Time::Scale();
     MeasureGraphics(sight.pixels);
+
+    // Into the level, once the lesson has let it go: away from the near edge the whole circle is
+    // in sight, on a phone as on a monitor.
+    driver->TapAt(camera.WorldToScreenPoint(PositionOf(*Data().Level.Enemies().at(0))));
+    PlayerActor().GetTransform().SetPosition(hero + Vec3(0, 0, IntoTheLevel));
+    driver->Wait(1);
+    sight.wholeCircleInside = CircleInside(circle, 2 * std::numbers::pi_v<float>);
     return sight;
   }
+
+  /// Whether the arc of the circle from its right, counter-clockwise, lies within the screen.
+  static bool CircleInside(const Representation::Gameplay::FOV::CircleRenderer& circle, float arc) {
+    const Camera& camera = Service<Camera>();
+    bool inside = true;
+    for (int step = 0; step <= 72; ++step) {
+      const float angle = float(step) * arc / 72;
+      const Vec3 point = circle.GetTransform().Position() +
+                         circle.radius * Vec3(std::cos(angle), 0, std::sin(angle));
+      const Vec3 seen = camera.WorldToViewportPoint(point);
+      inside &= seen.x >= 0 && seen.x <= 1 && seen.y >= 0 && seen.y <= 1;
+    }
+    return inside;
+  }
+
+  /// Metres up the first level from its start, still short of its first guard.
+  static constexpr float IntoTheLevel = 6;
 };
 
 TEST_F(ScreenShapeTest, AWideWindowOrATabletPlaysAtLeastAsAPhoneOfItsHeightWould) {
@@ -120,12 +140,16 @@ TEST_F(ScreenShapeTest, AWideWindowOrATabletPlaysAtLeastAsAPhoneOfItsHeightWould
     const Vec2 phone(std::round(window.y * 9 / 16), window.y);
     const Sight wide = Look(window);
     const Sight narrow = Look(phone);
-    fmt::print("{:>4}x{:<4} ahead {:.1f} m (phone {:.1f}), circle inside {}, lesson {} at {}\n",
-               window.x, window.y, wide.ahead, narrow.ahead, wide.circleInside, wide.lesson,
-               wide.timeScale);
+    fmt::print(
+        "{:>4}x{:<4} ahead {:.1f} m (phone {:.1f}), circle inside {} (whole {}, phone {}), lesson "
+        "{} "
+        "at {}\n",
+        window.x, window.y, wide.ahead, narrow.ahead, wide.circleInside, wide.wholeCircleInside,
+        narrow.wholeCircleInside, wide.lesson, wide.timeScale);
 
     EXPECT_GE(wide.ahead, narrow.ahead - 0.05F);
     EXPECT_TRUE(wide.circleInside);
+    EXPECT_TRUE(wide.wholeCircleInside);
     EXPECT_EQ(wide.lesson, "Cones");
     EXPECT_EQ(wide.timeScale, 0);
     std::string smaller;

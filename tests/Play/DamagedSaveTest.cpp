@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Support/GameTest.h"
@@ -104,6 +105,45 @@ TEST_F(DamagedSaveTest, OneDamagedValueIsNamedAndKeptAsideAndTheRestOfTheProgres
     std::ranges::replace(path, '/', '.');
     EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("reads as missing: " + path + ":")));
     EXPECT_TRUE(Store()["Player.unreadable-1"] == text);
+  }
+}
+
+TEST_F(DamagedSaveTest, NoValueInASaveHandsOutWhatWasNeverPaid) {
+  struct Case {
+    const char *items, *members;
+    std::string character;
+    std::vector<std::pair<const char*, int>> carried;
+  };
+  for (
+      const Case& c : {
+          Case{R"("Commando": {"Amount": 1})",
+               R"("RunKit": {"items": {"FragGrenade": {"Amount": 2147483647}}})",
+               "Commando",
+               {{"FragGrenade", 5}}},
+          {R"("Commando": {"Amount": 1})",
+           R"("RunKit": {"items": {"Disguise": {"Amount": 1}, "Gem": {"Amount": 9}, "MedKit": {"Amount": 2}}})",
+           "Commando",
+           {{"Disguise", 0}, {"Gem", 500}, {"MedKit", 2}}},
+          {R"("Commando": {"Amount": 1}, "MedKit": {"Amount": 2147483647}, "Minigun": {"Amount": 9})",
+           R"("RunKit": {"items": {"MedKit": {"Amount": 2147483647}}})",
+           "Commando",
+           {{"MedKit", 5}, {"Minigun", 1}}},
+          {R"("Commando": {"Amount": 1})", R"("CharacterId": "Ninja")", "Commando", {}},
+          {R"("Sheriff": {"Amount": 1})", R"("CharacterId": "Ninja")", "Sheriff", {}},
+          {R"("Ninja": {"Amount": 0})", R"("CharacterId": "Ninja")", "Commando", {}},
+      }) {
+    SCOPED_TRACE(c.members);
+    PlayFromRecord(fmt::format(
+        R"({{"GlobalInventory": {{"items": {{"Gem": {{"Amount": 500}}, "Pistol": {{"Amount": 1}}, {}}}}}, {}}})",
+        c.items, c.members));
+    auto& player = Data().Player;
+    EXPECT_EQ(player.CharacterId, c.character);
+    EXPECT_GT(player.GlobalInventory.GetItem(c.character)->Amount(), 0);
+    for (const auto& [item, amount] : c.carried) {
+      EXPECT_EQ(player.SessionInventory.GetItem(item)->Amount(), amount) << item;
+    }
+    for (const auto& item : player.SessionInventory.Items())
+      EXPECT_GE(item->Amount(), 0) << item->ItemId;
   }
 }
 

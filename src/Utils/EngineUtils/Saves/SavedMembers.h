@@ -110,8 +110,14 @@ class SavedMembers {
   /// happens, before the value has been touched, so nothing is left half read.
   template <class T>
   static bool ReadMember(const JsonValue& json, T& value, const Place& place) {
+    return Attempt(place, [&] { FromJson(json, value, place); });
+  }
+
+  /// Notes a failure of the step among the damages, but for one that fails the whole reading.
+  template <class Step>
+  static bool Attempt(const Place& place, Step step) {
     try {
-      FromJson(json, value, place);
+      step();
       return true;
     } catch (const MissingMember&) {
       throw;
@@ -128,16 +134,6 @@ class SavedMembers {
   static std::string KeyToText(int key) { return std::to_string(key); }
   static void KeyFromText(const std::string& text, std::string& key) { key = text; }
   static void KeyFromText(const std::string& text, int& key);
-  template <class Key>
-  static bool ReadKey(const std::string& text, Key& key, const Place& place) {
-    try {
-      KeyFromText(text, key);
-      return true;
-    } catch (const JsonError& failure) {
-      place.damages->push_back(place.path + ": " + failure.what());
-      return false;
-    }
-  }
 
   void RequirePresent(std::string_view name, const JsonValue* member) const;
 
@@ -216,7 +212,8 @@ void SavedMembers::ReadItems(const JsonValue& json, Collection& items, const Pla
       const Place itemPlace = place.Into(name);
       typename Collection::key_type key{};
       typename Collection::mapped_type item{};
-      if (!ReadKey(name, key, itemPlace) || !ReadMember(member, item, itemPlace)) continue;
+      const bool keyRead = Attempt(itemPlace, [&] { KeyFromText(name, key); });
+      if (!keyRead || !ReadMember(member, item, itemPlace)) continue;
       items.Set(key, std::move(item));
     }
   } else {

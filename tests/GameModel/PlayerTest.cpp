@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <limits>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "Support/EngineTest.h"
@@ -52,6 +54,54 @@ TEST_F(PlayerRecordTest, ADamagedSaveIsRefusedOrTidied) {
 
   Deserialize(R"({"GlobalInventory":{"items":{"Gem":{"Amount":-5},"Hole":null}}})", player);
   EXPECT_EQ(Serialize(player.GlobalInventory), R"({"items":{"Gem":{"ItemId":"Gem","Amount":0}}})");
+}
+
+TEST_F(PlayerRecordTest, OneDamagedValueReadsAsMissingIsNamedAndTheRestLoads) {
+  using Json = nlohmann::ordered_json;
+  struct Case {
+    const char* member;
+    Json damage;
+  };
+  for (const Case& c : {
+           Case{"/GlobalInventory/items/Gem/Amount", "42"},
+           {"/GlobalInventory/items/Gem/Amount", -5},
+           {"/GlobalInventory/items/Gem", Json::array()},
+           {"/GlobalInventory/items/Ninja/ItemId", 5},
+           {"/SessionInventory/items/Coin/Amount", "0"},
+           {"/RunKit/items/MedKit/Amount", 2.5},
+           {"/CharacterId", 7},
+           {"/Id", Json::object()},
+           {"/Language", Json::array()},
+           {"/Settings", Json::array()},
+           {"/Settings/MasterVolume", "loud"},
+           {"/Settings/MasterVolume", {{"value", 3.0}, {"Value", 3.0}}},
+           {"/Settings/MasterVolume/Value", "0"},
+           {"/StageData/StageStatus/1", "yes"},
+           {"/StageData/StageStatus", Json::array()},
+           {"/Session", Json::array()},
+           {"/Session/CurrentLevel", "3"},
+           {"/Session/Hearts", nullptr},
+           {"/Session/GeneratedLevels", {"Desert01", "Desert03"}},
+           {"/SaveTime", 5},
+           {"/MaxLevel", "7"},
+           {"/MaxLevel", 1e10},
+       }) {
+    SCOPED_TRACE(fmt::format("{} = {}", c.member, c.damage.dump()));
+    const Json::json_pointer member(c.member);
+    Json damaged = Json::parse(Save);
+    damaged[member] = c.damage;
+    Json missing = Json::parse(Save);
+    missing[member.parent_pointer()].erase(member.back());
+
+    Player read;
+    const auto damages = Deserialize(damaged.dump(), read);
+    std::string path = std::string(c.member).substr(1);
+    std::ranges::replace(path, '/', '.');
+    EXPECT_THAT(damages, ElementsAre(StartsWith(path + ": ")));
+    Player fresh;
+    EXPECT_THAT(Deserialize(missing.dump(), fresh), IsEmpty());
+    EXPECT_EQ(Serialize(read), Serialize(fresh));
+  }
 }
 
 TEST_F(PlayerRecordTest, CopyingTakesTheProgressButNotTheSessionAndSharesNothing) {

@@ -1,9 +1,13 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "Support/GameTest.h"
 
@@ -54,7 +58,7 @@ TEST_F(DamagedSaveTest, AStoreThatCannotBeReadIsKeptAsideAndTheGameIsPlayed) {
   }
 }
 
-TEST_F(DamagedSaveTest, ARecordThatCannotBeReadIsKeptAsideAndTheGameIsPlayed) {
+TEST_F(DamagedSaveTest, ARecordThatCannotBeReadOrOnlyInPartIsKeptAsideAndTheGameIsPlayed) {
   for (const std::string& text :
        {std::string(), std::string(R"({"GlobalInventory": {"items": {"Gem": {"Amo)"),
         std::string("\0\x01\x7f", 3), Nested(R"({"Session":)", '}'), std::string("[]"),
@@ -63,6 +67,83 @@ TEST_F(DamagedSaveTest, ARecordThatCannotBeReadIsKeptAsideAndTheGameIsPlayed) {
     SCOPED_TRACE(text.substr(0, 30));
     PlayFromRecord(text);
     EXPECT_TRUE(Store()["Player.unreadable-1"] == text);
+  }
+}
+
+TEST_F(DamagedSaveTest, OneDamagedValueIsNamedAndKeptAsideAndTheRestOfTheProgressLoads) {
+  std::vector<std::string> warnings;
+  const Engine::LogListener listening([&](Engine::LogLevel level, std::string_view message) {
+    if (level == Engine::LogLevel::Warning) warnings.emplace_back(message);
+  });
+  struct Case {
+    const char *member, *damage;
+  };
+  for (const Case c : {Case{"/MaxLevel", R"("7")"},
+                       {"/Settings/MasterVolume", R"("loud")"},
+                       {"/Session", "[]"},
+                       {"/StageData/StageStatus/2", R"("yes")"},
+                       {"/GlobalInventory/items/Pistol/Amount", R"("1")"},
+                       {"/GlobalInventory/items/Ninja/ItemId", "5"},
+                       {"/RunKit/items/MedKit", "[]"}}) {
+    SCOPED_TRACE(c.member);
+    auto record = nlohmann::ordered_json::parse(R"({"CharacterId": "Ninja",
+        "GlobalInventory": {"items": {"Gem": {"Amount": 500}, "Ninja": {"ItemId": "Ninja", "Amount": 1},
+                                      "Pistol": {"Amount": 1}}},
+        "Settings": {"MasterVolume": {"value": 0.0, "Value": 0.0}},
+        "StageData": {"StageStatus": {"1": true, "2": false}},
+        "Session": {"CurrentLevel": 1}, "MaxLevel": 7, "RunKit": {"items": {"MedKit": {"Amount": 1}}}})");
+    record[nlohmann::json::json_pointer(c.member)] = nlohmann::json::parse(c.damage);
+    const std::string text = record.dump();
+    warnings.clear();
+    PlayFromRecord(text);
+
+    auto& player = Data().Player;
+    EXPECT_EQ(player.Gems()->Amount(), 500);
+    EXPECT_EQ(player.CharacterId, "Ninja");
+    EXPECT_TRUE(player.StageData.StageStatus.ValueOr(1, false));
+    std::string path = std::string(c.member).substr(1);
+    std::ranges::replace(path, '/', '.');
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("reads as missing: " + path + ":")));
+    EXPECT_TRUE(Store()["Player.unreadable-1"] == text);
+  }
+}
+
+TEST_F(DamagedSaveTest, NoValueInASaveHandsOutWhatWasNeverPaid) {
+  struct Case {
+    const char *items, *members;
+    std::string character;
+    std::vector<std::pair<const char*, int>> carried;
+  };
+  for (
+      const Case& c : {
+          Case{R"("Commando": {"Amount": 1})",
+               R"("RunKit": {"items": {"FragGrenade": {"Amount": 2147483647}}})",
+               "Commando",
+               {{"FragGrenade", 5}}},
+          {R"("Commando": {"Amount": 1})",
+           R"("RunKit": {"items": {"Disguise": {"Amount": 1}, "Gem": {"Amount": 9}, "MedKit": {"Amount": 2}}})",
+           "Commando",
+           {{"Disguise", 0}, {"Gem", 500}, {"MedKit", 2}}},
+          {R"("Commando": {"Amount": 1}, "MedKit": {"Amount": 2147483647}, "Minigun": {"Amount": 9})",
+           R"("RunKit": {"items": {"MedKit": {"Amount": 2147483647}}})",
+           "Commando",
+           {{"MedKit", 5}, {"Minigun", 1}}},
+          {R"("Commando": {"Amount": 1})", R"("CharacterId": "Ninja")", "Commando", {}},
+          {R"("Sheriff": {"Amount": 1})", R"("CharacterId": "Ninja")", "Sheriff", {}},
+          {R"("Ninja": {"Amount": 0})", R"("CharacterId": "Ninja")", "Commando", {}},
+      }) {
+    SCOPED_TRACE(c.members);
+    PlayFromRecord(fmt::format(
+        R"({{"GlobalInventory": {{"items": {{"Gem": {{"Amount": 500}}, "Pistol": {{"Amount": 1}}, {}}}}}, {}}})",
+        c.items, c.members));
+    auto& player = Data().Player;
+    EXPECT_EQ(player.CharacterId, c.character);
+    EXPECT_GT(player.GlobalInventory.GetItem(c.character)->Amount(), 0);
+    for (const auto& [item, amount] : c.carried) {
+      EXPECT_EQ(player.SessionInventory.GetItem(item)->Amount(), amount) << item;
+    }
+    for (const auto& item : player.SessionInventory.Items())
+      EXPECT_GE(item->Amount(), 0) << item->ItemId;
   }
 }
 

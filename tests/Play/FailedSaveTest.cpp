@@ -1,11 +1,13 @@
 #include <filesystem>
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
 #include "Engine/Canvas/TextLabel.h"
 #include "Engine/Scene/Scene.h"
 #include "Engine/Scene/Scenes.h"
+#include "Runtime/GameCommands/Commands/SaveGame.h"
 #include "Runtime/GameCommands/GlobalCommands.h"
 #include "Support/FullDisk.h"
 #include "Support/GameTest.h"
@@ -13,6 +15,7 @@
 namespace {
 
 using namespace Playtest;
+using Runtime::GameCommands::Commands::SaveGame;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -62,6 +65,43 @@ TEST_F(FailedSaveTest, WhileTheSavesFailANoticeSaysWhyOverEveryScreenUntilOneSuc
     TapFor("ContinueButton", "none");
     EXPECT_EQ(Notice(), std::nullopt);
     EXPECT_NE(ReadDataFile("preferences.json"), saved);
+  }
+}
+
+TEST_F(FailedSaveTest, AFailedSaveIsTriedAgainBySelfEvenWhilePausedUntilTheStorageTakesIt) {
+  UseLevels({TestLevels::LoneGuard, TestLevels::LoneGuard});
+  const auto draft = dataFolder.Path() / "preferences.json.new";
+  const auto storedGems = [this] {
+    const auto store = nlohmann::json::parse(ReadDataFile("preferences.json"));
+    return nlohmann::json::parse(
+               store["Player"].get<std::string>())["GlobalInventory"]["items"]["Gem"]["Amount"]
+        .get<int>();
+  };
+  struct Case {
+    const char* storage;
+    std::function<void()> block, unblock;
+  };
+  std::optional<FullDisk> full;
+  for (const Case& c : {Case{"full", [&] { full.emplace(); }, [&] { full.reset(); }},
+                        Case{"refusing", [&] { std::filesystem::create_directory(draft); },
+                             [&] { std::filesystem::remove(draft); }}}) {
+    SCOPED_TRACE(c.storage);
+    StartRun();
+    c.block();
+    Commands().WinLevel->Execute();
+    driver->Until("WinScreen", 2);
+    const int gems = Data().Player.Gems()->Amount();
+    EXPECT_NE(storedGems(), gems);
+    EXPECT_NE(Notice(), std::nullopt);
+
+    Commands().PauseGame->Execute();
+    c.unblock();
+    driver->Wait(SaveGame::RetryInterval + 0.1F);
+    EXPECT_EQ(Notice(), std::nullopt);
+    EXPECT_EQ(storedGems(), gems) << "before anything else asks for a save";
+    EXPECT_EQ(TopPopup(), "WinScreen");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot save")));
+    Commands().ResumeGame->Execute();
   }
 }
 

@@ -90,16 +90,54 @@ TEST_F(SavesTest, AnUnreadableRecordGivesTheDefaultAndOutlivesTheNextSave) {
   const std::string deep = std::string(100000, '[') + std::string(100000, ']');
   for (const std::string& text : std::vector<std::string>{
            "", R"({"items":{"Gem":{"Am)", "\x01\x02", "[]", "7", "{}", R"({"items":null})",
-           R"({"items":[]})", R"({"items":{},"Name":5})", R"({"items":{},"Stages":{"x":true}})",
-           R"({"items":{},"Volume":{"Value":1}})", R"({"items":{},"Volume":{"value":1e300}})",
-           R"({"items":{"Gem":{"Amount":2147483648}}})", R"({"items":{"Gem":{"Amount":1e999}}})",
-           R"({"items":{"Gem":{"Amount":0.5}}})", R"({"items":{"Gem":{"Amount":null}}})",
+           R"({"items":{},"Volume":{"Value":1}})", R"({"items":{"Gem":{"Amount":1e999}}})",
            R"({"a":)" + deep + R"(,"items":{}})"}) {
     SCOPED_TRACE(text.substr(0, 60));
     EXPECT_TRUE(saves.Clear().Result());
     EXPECT_EQ(ReadText(text), fallback);
     EXPECT_TRUE(saves.Update("Player", fallback).Result());
     EXPECT_TRUE(Preferences().Find("Player.unreadable-1") == text);
+  }
+}
+
+TEST_F(SavesTest, ADamagedMemberReadsAsMissingIsNamedAndTheWholeTextOutlivesTheNextSave) {
+  struct Case {
+    std::string text, damage, read;
+  };
+  const std::string fresh = R"("Stages":{"0":true,"1":false},"Volume":{"value":1.0,"Value":1.0}})";
+  for (
+      const Case& c : {
+          Case{R"({"items":[]})", "items: expected an object",
+               R"({"Name":null,"items":{},)" + fresh},
+          {R"({"items":{},"Name":5})", "Name: expected a text",
+           R"({"Name":null,"items":{},)" + fresh},
+          {R"({"items":{},"Stages":{"x":true,"2":true}})",
+           "Stages.x: the key 'x' is no whole number",
+           R"({"Name":null,"items":{},"Stages":{"0":true,"1":false,"2":true},)"
+           R"("Volume":{"value":1.0,"Value":1.0}})"},
+          {R"({"items":{},"Volume":{"value":1e300,"Value":0.5}})",
+           "Volume.value: 1e+300 is out of range",
+           R"({"Name":null,"items":{},"Stages":{"0":true,"1":false},"Volume":{"value":0.5,"Value":0.5}})"},
+          {R"({"items":{"Gem":{"Amount":2147483648},"Key":{"Amount":2}}})",
+           "items.Gem.Amount: 2147483648 is out of range",
+           R"({"Name":null,"items":{"Gem":{"Amount":0},"Key":{"Amount":2}},)" + fresh},
+          {R"({"items":{"Gem":{"Amount":0.5}}})", "items.Gem.Amount: expected a whole number",
+           R"({"Name":null,"items":{"Gem":{"Amount":0}},)" + fresh},
+          {R"({"items":{"Gem":{"Amount":null}}})", "items.Gem.Amount: expected a number",
+           R"({"Name":null,"items":{"Gem":{"Amount":0}},)" + fresh},
+          {R"({"items":{"Gem":"many","Key":{"Amount":2}},"Name":"Ann"})",
+           "items.Gem: expected an object",
+           R"({"Name":"Ann","items":{"Key":{"Amount":2}},)" + fresh},
+      }) {
+    SCOPED_TRACE(c.text);
+    EXPECT_TRUE(saves.Clear().Result());
+    warnings.clear();
+    const auto profile = ReadText(c.text);
+    EXPECT_NE(profile, fallback);
+    EXPECT_EQ(Serialize(profile), c.read);
+    EXPECT_THAT(warnings, testing::Contains("A member of Player reads as missing: " + c.damage));
+    EXPECT_TRUE(saves.Update("Player", profile).Result());
+    EXPECT_TRUE(Preferences().Find("Player.unreadable-1") == c.text);
   }
 }
 

@@ -26,7 +26,10 @@ void InventoryItem::DescribeSaved(Utils::EngineUtils::Saves::SavedMembers& membe
   members.Member("ItemId", ItemId);
   members.Member("Amount", amount);
   // A damaged save must not leave the player in debt.
-  if (members.Reading()) amount = std::max(amount, 0);
+  if (members.Reading() && amount < 0) {
+    members.Reject("Amount", "is below 0");
+    amount = 0;
+  }
 }
 
 }  // namespace GameModel::PlayerData

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -202,33 +203,53 @@ TEST_F(ShopScreensTest, WhatTheArmorySellsShowsAsOwnedAndIsCarriedIntoTheRun) {
   EXPECT_TRUE(Hands().Tools.Contains("MedKit"));
   EXPECT_EQ(SessionAmount("MedKit"), 5);
 
-  // The kit went with its run, and the page knows.
+  // Home leaves the run before it has used the kit, which comes with the next, and the page knows.
   driver->Tap("SettingsButton");
   TapFor("HomeButton", "MainScreen");
   TapFor("ArmoryButton", "WeaponsScreen");
-  EXPECT_FALSE(Shown("Shotgun/Owned"));
+  EXPECT_TRUE(Shown("Shotgun/Owned"));
+  EXPECT_EQ(TextOf("MedKit/Count"), "5/5");
 }
 
-TEST_F(ShopScreensTest, KitThatAClosedRunLeftComesWithTheNextRunAndAnyOtherEndTakesItAlong) {
+TEST_F(ShopScreensTest, KitThatARunLeftUnusedComesWithTheNextRunAndOnlyItsEndTakesItAlong) {
   UseLevels({TestLevels::LoneGuard});
-  const auto lose = [] {
+  const auto intoTheLevel = [this] {
+    TapFor("ReadyButton", "none");
+    // As a med kit does when it is used.
+    Data().Player.SessionInventory.RemoveItem("MedKit", 1);
+  };
+  const auto lose = [=] {
+    intoTheLevel();
     Session().Hearts = 0;
     Service<Runtime::GameCommands::GlobalCommands>().LoseLevel->Execute();
   };
-  const auto finish = [] { Service<Runtime::GameCommands::GlobalCommands>().WinLevel->Execute(); };
-  const auto goHome = [this] {
+  const auto finish = [=] {
+    intoTheLevel();
+    Service<Runtime::GameCommands::GlobalCommands>().WinLevel->Execute();
+  };
+  const auto goHome = [=, this] {
+    intoTheLevel();
     driver->Tap("SettingsButton");
     TapFor("HomeButton", "MainScreen");
   };
+  const auto loseAndGoHome = [=, this] {
+    intoTheLevel();
+    Service<Runtime::GameCommands::GlobalCommands>().LoseLevel->Execute();
+    driver->Until("LoseScreen", 3);
+    TapFor("GiveUpButton", "MainScreen");
+  };
+  const auto armoryWayBack = [this] { TapFor("HomeButton", "MainScreen"); };
   struct Case {
     const char* end;
     std::function<void()> endTheRun;
-    bool carried;
+    int medKits;  ///< Left of the two bought, or -1 when the kit is spent.
   };
-  for (const Case& c : {Case{"a close", [] {}, true},
-                        {"a game over", lose, false},
-                        {"a finish", finish, false},
-                        {"the way home", goHome, false}}) {
+  for (const Case& c : {Case{"a close", intoTheLevel, 1},
+                        {"a game over", lose, -1},
+                        {"a finish", finish, -1},
+                        {"Home from the settings", goHome, 1},
+                        {"Home from the lose screen", loseAndGoHome, 1},
+                        {"the armory's way back", armoryWayBack, 2}}) {
     SCOPED_TRACE(c.end);
     driver.reset();
     std::filesystem::remove(dataFolder.Path() / "preferences.json");
@@ -236,36 +257,48 @@ TEST_F(ShopScreensTest, KitThatAClosedRunLeftComesWithTheNextRunAndAnyOtherEndTa
     SetGems(100);
     TapFor("ArmoryButton", "WeaponsScreen");
     for (const char* kit : {"Weapons/Magnum", "Tools/MedKit", "Tools/MedKit"}) Buy(kit);
-    TapFor("ReadyButton", "none");
-    // As a med kit does when it is used.
-    Data().Player.SessionInventory.RemoveItem("MedKit", 1);
+    EXPECT_TRUE(Shown("HomeButton"));
     c.endTheRun();
     driver->Wait(0.5F);
     const int gems = Gems();
 
     Launch();
     EXPECT_EQ(Gems(), gems);
+    const bool carried = c.medKits >= 0;
     TapFor("ArmoryButton", "WeaponsScreen");
-    EXPECT_EQ(Shown("HomeButton"), !c.carried) << "going back would leave the kit behind";
-    EXPECT_EQ(Shown("Magnum/Owned"), c.carried);
+    EXPECT_TRUE(Shown("HomeButton"));
+    EXPECT_EQ(Shown("Magnum/Owned"), carried);
     TapFor("ReadyButton", "none");
-    EXPECT_EQ(SessionAmount("Magnum"), c.carried ? 1 : 0);
-    EXPECT_EQ(SessionAmount("Pistol"), c.carried ? 0 : 1) << "one handgun at a time";
-    EXPECT_EQ(SessionAmount("MedKit"), c.carried ? 1 : 0);
+    EXPECT_EQ(SessionAmount("Magnum"), carried ? 1 : 0);
+    EXPECT_EQ(SessionAmount("Pistol"), carried ? 0 : 1) << "one handgun at a time";
+    EXPECT_EQ(SessionAmount("MedKit"), std::max(c.medKits, 0));
     EXPECT_EQ(SessionAmount("FragGrenade"), 3);
 
     // What this run uses of it is gone for the next as well.
-    if (!c.carried) continue;
+    if (!carried) continue;
     Data().Player.SessionInventory.RemoveItem("MedKit", 1);
     driver->Wait(0.1F);
     Launch();
     TapFor("PlayButton", "none");
-    EXPECT_EQ(SessionAmount("MedKit"), 0);
+    EXPECT_EQ(SessionAmount("MedKit"), c.medKits - 1);
     EXPECT_EQ(SessionAmount("Magnum"), 1);
   }
 }
 
-TEST_F(ShopScreensTest, TheMainScreensArmoryLeadsBackThereOnlyUntilSomethingIsBought) {
+TEST_F(ShopScreensTest, StartingARunAgainKeepsTheKitThatTheRunHasNotUsed) {
+  LaunchWithGems(100);
+  TapFor("ArmoryButton", "WeaponsScreen");
+  for (const char* kit : {"Tools/MedKit", "Tools/MedKit"}) Buy(kit);
+  TapFor("ReadyButton", "none");
+  Data().Player.SessionInventory.RemoveItem("MedKit", 1);
+
+  Service<Runtime::GameCommands::GlobalCommands>().StartGame->Execute();
+  driver->Wait(0.5F);
+  EXPECT_EQ(SessionAmount("MedKit"), 1);
+  EXPECT_EQ(Data().Player.RunKit.GetItem("MedKit")->Amount(), 1);
+}
+
+TEST_F(ShopScreensTest, TheMainScreensArmoryAlwaysLeadsBackThereAndInsideARunIntoTheLevel) {
   LaunchWithGems(100);
   TapFor("ArmoryButton", "WeaponsScreen");
   TapFor("HomeButton", "MainScreen");
@@ -283,10 +316,13 @@ TEST_F(ShopScreensTest, TheMainScreensArmoryLeadsBackThereOnlyUntilSomethingIsBo
   TapFor("HomeButton", "MainScreen");
 
   TapFor("ArmoryButton", "WeaponsScreen");
-  driver->Tap("Weapons/Shotgun");
-  EXPECT_TRUE(Shown("HomeButton"));
   Buy("Weapons/Shotgun");
-  EXPECT_FALSE(Shown("HomeButton"));
+  EXPECT_TRUE(Shown("HomeButton"));
+  TapFor("HomeButton", "MainScreen");
+  EXPECT_EQ(Gems(), 100 - GemPrice("Weapons-Shotgun"));
+  TapFor("ArmoryButton", "WeaponsScreen");
+  EXPECT_TRUE(Shown("HomeButton"));
+  EXPECT_TRUE(Shown("Shotgun/Owned"));
   TapFor("ReadyButton", "none");
   EXPECT_EQ(Hands().CurrentWeaponId, "Shotgun");
 }

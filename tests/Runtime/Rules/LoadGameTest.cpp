@@ -30,13 +30,14 @@ class LoadGameTest : public RulesTest {
 TEST_F(LoadGameTest, AnEmptyInventoryIsRefilledFromTheStarterAndTheRestKept) {
   LaunchFrom("Veteran", "");
   EXPECT_EQ(Owned("Gem"), 30);
-  EXPECT_EQ(player.CharacterId, "Veteran");
+  // The starter's inventory holds no veteran, so the starter's character plays.
+  EXPECT_EQ(player.CharacterId, "Hero");
   EXPECT_EQ(player.MaxLevel, 3);
   EXPECT_EQ(player.SystemLang, "English");
 }
 
-TEST_F(LoadGameTest, ACharacterThatCannotBePlayedFallsBackToTheStarters) {
-  for (const char* character : {"Nobody", "", "Guard", "Pistol"}) {
+TEST_F(LoadGameTest, ACharacterThatCannotBePlayedOrIsNotOwnedFallsBackToTheStarters) {
+  for (const char* character : {"Nobody", "", "Guard", "Pistol", "Veteran"}) {
     LaunchFrom(character, Item("Gem", 777));
     EXPECT_EQ(player.CharacterId, "Hero") << character;
     EXPECT_EQ(Owned("Hero"), 1);

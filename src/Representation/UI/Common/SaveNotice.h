@@ -12,8 +12,9 @@ class TextLabel;
 
 namespace Representation::UI::Common {
 
-/// Says that the progress cannot be saved, and why, for as long as the saves fail. Each save tries
-/// anew, and the first that reaches the storage takes the notice away.
+/// Says that the progress cannot be saved, and why, for as long as the saves fail. The save is
+/// tried again every few seconds and at each save, and the first that reaches the storage takes the
+/// notice away.
 class SaveNotice final : public Engine::Component {
  public:
   void Describe(Engine::MemberTable& members) override;

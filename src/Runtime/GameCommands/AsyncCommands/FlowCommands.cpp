@@ -115,7 +115,7 @@ void ToMainScreen::StartNewSession() {
   // Until they have got further than this, players meet the same levels in every session.
   constexpr int LastBeginnerLevel = 5;
 
-  runKitUtils->EndRun();
+  runKitUtils->LeaveRun();
   player->SessionInventory.Clear();
   player->SessionInventory.CopyFrom(player->GlobalInventory);
   player->Session.Reset();

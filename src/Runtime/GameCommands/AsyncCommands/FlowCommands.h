@@ -46,7 +46,7 @@ class RestartLevel final : public Utils::Commands::AsyncCommand {
 };
 
 /// Starts a new session, whose first level waits behind the main screen. The run under way, if
-/// any, ends with the old one.
+/// any, ends with the old one, but what is left of its kit comes with the next run.
 class ToMainScreen final : public Utils::Commands::AsyncCommand {
  public:
   Engine::Task<> Execute();

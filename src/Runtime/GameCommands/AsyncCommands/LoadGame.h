@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "Engine/Data/MemberTable.h"
 #include "Runtime/Services.h"
 #include "Utils/Commands/Command.h"
@@ -18,11 +20,13 @@ class LoadGame final : public Utils::Commands::AsyncCommand {
   void MendAmounts();
   void MendCharacter(const Player& starter);
   void MendWeapons(const Player& starter);
+  bool IsPlayable(const std::string& id) const;
 
   Engine::Injected<Player> player;
   Engine::Injected<Configs> configs;
   Engine::Injected<ItemsUtils> itemsUtils;
   Engine::Injected<UpgradeUtils> upgradeUtils;
+  Engine::Injected<RunKitUtils> runKitUtils;
   Engine::Injected<Utils::EngineUtils::Saves::ILocalSaves> localSaves;
   Engine::Injected<Utils::EngineUtils::Saves::ICloudSaves> cloudSaves;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "Engine/Core/Event.h"
 #include "Engine/Data/MemberTable.h"
 #include "Runtime/Services.h"
@@ -12,9 +14,15 @@ namespace Runtime::GameCommands::Commands {
 /// that asks: however often a frame asks, the record is stored once. A flush to a phone's storage
 /// can take tens of milliseconds, and a won level pulls in many gems at once. A kill after that
 /// frame loses nothing.
+///
+/// While the last store did not reach the storage, it is tried again every few seconds of real
+/// time, paused or not, so that what a screen shows as earned is written as soon as the storage
+/// takes it, even if nothing else asks for a save.
 class SaveGame final : public Utils::Commands::Command {
  public:
   static constexpr const char* Key = "Player";
+  /// Seconds of real time between the tries of a store that failed. Each writes the whole store.
+  static constexpr float RetryInterval = 3;
 
   SaveGame();
 
@@ -23,11 +31,14 @@ class SaveGame final : public Utils::Commands::Command {
 
  private:
   void Store();
+  bool RetryDue() const;
 
   Engine::Injected<Player> player;
   Engine::Injected<Utils::EngineUtils::Saves::ILocalSaves> localSaves;
   Engine::Injected<Utils::EngineUtils::Saves::ICloudSaves> cloudSaves;
   bool due = false;
+  /// Real time, in seconds.
+  std::optional<float> retryAt;
   Engine::Subscription frameEnded;
 };
 

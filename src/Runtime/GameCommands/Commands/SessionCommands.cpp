@@ -64,6 +64,7 @@ void StartGame::Describe(MemberTable& members) {
 
 void StartGame::Execute() {
   navigation->CloseAllPopups();
+  runKitUtils->LeaveRun();
   player->SessionInventory.Clear();
   player->SessionInventory.CopyFrom(player->GlobalInventory);
   GrantStartingLoadout();

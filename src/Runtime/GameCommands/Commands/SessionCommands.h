@@ -20,7 +20,7 @@ class ActivatePlayer final : public Utils::Commands::Command {
 };
 
 /// The Play button: starts a run on the loaded level, with what the player owns for good, the
-/// character's starting loadout, and the kit that a run cut short by a close left behind.
+/// character's starting loadout, and the kit that was bought for a run and is not used up yet.
 class StartGame final : public Utils::Commands::Command {
  public:
   void Execute();

@@ -1,7 +1,9 @@
 #include "Runtime/GameUtilities/Functions/RunKitUtils.h"
 
 #include <algorithm>
+#include <cstdint>
 
+#include "GameModel/GameConfigs/Configs.h"
 #include "GameModel/PlayerData/Player.h"
 #include "GameModel/PlayerData/TransactionChunk.h"
 #include "Runtime/GameCommands/Commands/SaveGame.h"
@@ -15,6 +17,7 @@ using GameModel::PlayerData::TransactionChunk;
 
 void RunKitUtils::Describe(MemberTable& members) {
   members.Inject("player", player);
+  members.Inject("configs", configs);
   members.Inject("itemsUtils", itemsUtils);
   members.Inject("saveGame", saveGame);
 }
@@ -30,26 +33,44 @@ void RunKitUtils::Bought(const TransactionChunk& reward) {
 void RunKitUtils::BeginRun() {
   auto& held = player->SessionInventory;
   for (const auto& kit : player->RunKit.Items()) {
-    // What a record that was tampered with lists beyond the armory's goods, it does not hand out.
     const std::string& id = kit->ItemId;
-    if (kit->Amount() <= 0 || !(itemsUtils->IsWeapon(id) || itemsUtils->IsTool(id))) continue;
-    const int amount = held.GetItem(id)->Amount() + kit->Amount();
-    held.SetItem(id, std::min(amount, itemsUtils->GetItemLimit(id)));
+    const int limit = KitLimit(id);
+    if (kit->Amount() <= 0 || limit <= 0) continue;
+    const std::int64_t amount = std::int64_t{held.GetItem(id)->Amount()} + kit->Amount();
+    held.SetItem(id, static_cast<int>(std::clamp<std::int64_t>(amount, 0, limit)));
   }
   used = held.ItemAmountChanged.Subscribe([this](const InventoryItem& item) { FollowUse(item); });
   runUnderWay = true;
 }
 
-void RunKitUtils::EndRun() {
-  if (!runUnderWay) return;
+void RunKitUtils::LeaveRun() {
   used.Clear();
   runUnderWay = false;
+}
+
+void RunKitUtils::EndRun() {
+  if (!runUnderWay) return;
+  LeaveRun();
   player->RunKit.Clear();
 }
 
-bool RunKitUtils::Carried() const {
-  return std::ranges::any_of(player->RunKit.Items(),
-                             [](const auto& kit) { return kit->Amount() > 0; });
+void RunKitUtils::Mend() {
+  for (const auto& kit : player->RunKit.Items()) {
+    kit->SetAmount(std::clamp(kit->Amount(), 0, KitLimit(kit->ItemId)));
+  }
+}
+
+int RunKitUtils::KitLimit(std::string_view itemId) const {
+  const auto soldHere = [&](const auto& trade) {
+    const auto& [id, reward] = trade;
+    const TransactionChunk* price = configs->TransactionPrices.Find(id);
+    return price && IsKit(*price, reward) &&
+           std::ranges::any_of(reward.Items,
+                               [&](const auto& item) { return item->ItemId == itemId; });
+  };
+  return std::ranges::any_of(configs->TransactionRewards, soldHere)
+             ? itemsUtils->GetItemLimit(itemId)
+             : 0;
 }
 
 void RunKitUtils::FollowUse(const InventoryItem& held) {

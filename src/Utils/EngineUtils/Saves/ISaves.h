@@ -27,13 +27,14 @@ class ISaves {
     return CreateRecord(std::move(key), Serialize(value));
   }
 
-  /// The stored record, or the default when there is none or it cannot be read. Read a record that
-  /// cannot be copied through a `std::shared_ptr`.
+  /// The stored record, or the default when there is none or it cannot be read. A member that is
+  /// damaged reads as missing, and the rest is read. Read a record that cannot be copied through a
+  /// `std::shared_ptr`.
   template <class T>
   Engine::Task<T> Read(std::string key, T defaultResult) {
     T record{};
     const RecordReader reader = [&](const JsonValue& json) {
-      SavedMembers::FromJson(json, record);
+      return SavedMembers::FromJson(json, record);
     };
     const bool found = co_await ReadRecord(key, reader);
     co_return std::move(found ? record : defaultResult);
@@ -48,7 +49,8 @@ class ISaves {
   virtual Engine::Task<bool> Clear() = 0;
 
  protected:
-  using RecordReader = std::function<void(const JsonValue&)>;
+  /// Fills the record, and answers what it could not read.
+  using RecordReader = std::function<SavedMembers::Damages(const JsonValue&)>;
 
  private:
   virtual Engine::Task<bool> CreateRecord(std::string key, std::string json) = 0;

@@ -37,7 +37,12 @@ Task<bool> PreferencesSaves::ReadRecord(std::string key, RecordReader reader) {
     if (!text) throw JsonError("nothing is stored");
     const JsonValue json = JsonValue::Parse(*text, settings);
     if (json.IsNull()) co_return false;
-    reader(json);
+    const SavedMembers::Damages damages = reader(json);
+    for (const std::string& damage : damages) {
+      Log::Warning(fmt::format("A member of {} reads as missing: {}", key, damage));
+    }
+    // The record will soon be saved without what could not be read.
+    if (!damages.empty()) Preferences::Get().KeepAside(key);
     co_return true;
   } catch (const std::exception& failure) {
     Log::Warning(fmt::format("Cannot read {}: {}", key, failure.what()));

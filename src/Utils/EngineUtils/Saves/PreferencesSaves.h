@@ -9,7 +9,8 @@
 namespace Utils::EngineUtils::Saves {
 
 /// Saves in the engine's preference store; every task is done when it is returned. A record that
-/// cannot be read is kept aside under another key, since the next save overwrites it.
+/// cannot be read, or only in part, is kept aside under another key, since the next save
+/// overwrites it.
 class PreferencesSaves final : public ILocalSaves {
  public:
   using Interfaces = LightweightDI::Implements<ILocalSaves, ISaves>;

@@ -12,8 +12,18 @@ void SavedMembers::KeyFromText(const std::string& text, int& key) {
   key = *number;
 }
 
-void SavedMembers::RequirePresent(std::string_view name, const JsonValue* member) {
-  if (!member || member->IsNull()) throw JsonError(fmt::format("'{}' is required", name));
+void SavedMembers::RequirePresent(std::string_view name, const JsonValue* member) const {
+  if (!member || member->IsNull()) {
+    throw MissingMember(fmt::format("'{}' is required", reading->Into(name).path));
+  }
+}
+
+void SavedMembers::Reject(std::string_view name, std::string_view reason) const {
+  if (reading) reading->damages->push_back(fmt::format("{}: {}", reading->Into(name).path, reason));
+}
+
+SavedMembers::Place SavedMembers::Place::Into(std::string_view name) const {
+  return {damages, path.empty() ? std::string(name) : fmt::format("{}.{}", path, name)};
 }
 
 }  // namespace Utils::EngineUtils::Saves

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "Utils/EngineUtils/Saves/CustomContractResolver.h"
 #include "Utils/EngineUtils/Saves/JsonValue.h"
@@ -28,8 +29,17 @@ namespace Utils::EngineUtils::Saves {
 /// unknown members are ignored, and a map takes the stored pairs on top of its own. A stored null
 /// empties a text or an optional, but never removes an object, and a null item of a map or list is
 /// dropped, so that nobody meets an empty pointer later.
+///
+/// One damaged value costs only itself: a member of the wrong kind, or out of its range, is read
+/// as if the text lacked it, and is listed among the damages; so is an item of a map or a list,
+/// which is then left out. Only a required member that is missing or null, or a text that is no
+/// object where a record stands at its top, fails the whole reading.
 class SavedMembers {
  public:
+  /// What could not be read, one line for each member, by its path: "Session.Hearts: expected a
+  /// whole number".
+  using Damages = std::vector<std::string>;
+
   /// Ignores what cannot be assigned to.
   template <class T>
   void Member(std::string_view name, T&& value) {
@@ -37,7 +47,7 @@ class SavedMembers {
       if (written) {
         written->emplace_back(name, ToJson(value));
       } else if (const JsonValue* member = stored->Find(name)) {
-        ReadMember(name, *member, value);
+        ReadMember(*member, value, reading->Into(name));
       }
     }
   }
@@ -59,38 +69,77 @@ class SavedMembers {
   /// True while the record is being read, for one that tidies itself up afterwards.
   bool Reading() const { return stored != nullptr; }
 
+  /// While reading: a member that was read lies out of its range. The record has set it back to
+  /// the value that a new record has.
+  void Reject(std::string_view name, std::string_view reason) const;
+
   template <class T>
   static JsonValue ToJson(const T& value);
 
-  /// Throws a `JsonError` that names the member which does not fit.
+  /// Reads what can be read, and answers what could not. Throws a `JsonError` when the whole
+  /// reading fails.
   template <class T>
-  static void FromJson(const JsonValue& json, T& value);
+  static Damages FromJson(const JsonValue& json, T& value) {
+    Damages damages;
+    FromJson(json, value, Place{&damages, ""});
+    return damages;
+  }
 
  private:
-  SavedMembers(JsonValue::Object* written, const JsonValue* stored)
-      : written(written), stored(stored) {}
+  /// Where in the text a reading stands, and where it notes what it cannot read.
+  struct Place {
+    Place Into(std::string_view name) const;
+
+    Damages* damages;
+    std::string path;
+  };
+
+  /// A required member is missing: this fails the whole reading, however deep it lies.
+  class MissingMember : public JsonError {
+   public:
+    using JsonError::JsonError;
+  };
+
+  SavedMembers(JsonValue::Object* written, const JsonValue* stored, const Place* reading)
+      : written(written), stored(stored), reading(reading) {}
 
   template <class T>
-  static void ReadMember(std::string_view name, const JsonValue& json, T& value) {
+  static void FromJson(const JsonValue& json, T& value, const Place& place);
+
+  /// False when the value could not be read, and is as it was. Each failure is caught where it
+  /// happens, before the value has been touched, so nothing is left half read.
+  template <class T>
+  static bool ReadMember(const JsonValue& json, T& value, const Place& place) {
+    return Attempt(place, [&] { FromJson(json, value, place); });
+  }
+
+  /// Notes a failure of the step among the damages, but for one that fails the whole reading.
+  template <class Step>
+  static bool Attempt(const Place& place, Step step) {
     try {
-      FromJson(json, value);
+      step();
+      return true;
+    } catch (const MissingMember&) {
+      throw;
     } catch (const JsonError& failure) {
-      throw JsonError(std::string(name) + ": " + failure.what());
+      place.damages->push_back(place.path + ": " + failure.what());
+      return false;
     }
   }
 
   template <class Collection>
-  static void ReadItems(const JsonValue& json, Collection& items);
+  static void ReadItems(const JsonValue& json, Collection& items, const Place& place);
 
   static std::string KeyToText(const std::string& key) { return key; }
   static std::string KeyToText(int key) { return std::to_string(key); }
   static void KeyFromText(const std::string& text, std::string& key) { key = text; }
   static void KeyFromText(const std::string& text, int& key);
 
-  static void RequirePresent(std::string_view name, const JsonValue* member);
+  void RequirePresent(std::string_view name, const JsonValue* member) const;
 
   JsonValue::Object* written;
   const JsonValue* stored;
+  const Place* reading;
 };
 
 template <class T>
@@ -100,7 +149,7 @@ template <class T>
 JsonValue SavedMembers::ToJson(const T& value) {
   if constexpr (SavedRecord<T>) {
     JsonValue::Object object;
-    SavedMembers members(&object, nullptr);
+    SavedMembers members(&object, nullptr, nullptr);
     const_cast<T&>(value).DescribeSaved(members);  // Writing changes nothing.
     return {std::move(object)};
   } else if constexpr (std::same_as<T, bool> || std::same_as<T, std::string>) {
@@ -123,7 +172,7 @@ JsonValue SavedMembers::ToJson(const T& value) {
 }
 
 template <class T>
-void SavedMembers::FromJson(const JsonValue& json, T& value) {
+void SavedMembers::FromJson(const JsonValue& json, T& value, const Place& place) {
   if constexpr (std::same_as<T, bool>) {
     value = json.AsBool();
   } else if constexpr (std::same_as<T, int>) {
@@ -133,37 +182,46 @@ void SavedMembers::FromJson(const JsonValue& json, T& value) {
   } else if constexpr (std::same_as<T, std::string>) {
     value = json.IsNull() ? std::string() : json.AsText();
   } else if constexpr (requires { value.has_value(); }) {
-    value.reset();
-    if (!json.IsNull()) FromJson(json, value.emplace());
+    if (json.IsNull()) {
+      value.reset();
+    } else {
+      auto read = value.value_or(typename T::value_type{});
+      FromJson(json, read, place);
+      value = std::move(read);
+    }
   } else if (json.IsNull()) {
     return;
   } else if constexpr (SavedRecord<T>) {
-    SavedMembers members(nullptr, &json);
+    json.AsObject();
+    SavedMembers members(nullptr, &json, &place);
     value.DescribeSaved(members);
   } else if constexpr (std::ranges::range<T>) {
-    ReadItems(json, value);
+    ReadItems(json, value, place);
   } else {
-    if (!value) value = std::make_shared<typename T::element_type>();
-    FromJson(json, *value);
+    auto read = value ? value : std::make_shared<typename T::element_type>();
+    FromJson(json, *read, place);
+    value = std::move(read);
   }
 }
 
 template <class Collection>
-void SavedMembers::ReadItems(const JsonValue& json, Collection& items) {
+void SavedMembers::ReadItems(const JsonValue& json, Collection& items, const Place& place) {
   if constexpr (requires { typename Collection::mapped_type; }) {
     for (const auto& [name, member] : json.AsObject()) {
       if (member.IsNull()) continue;
+      const Place itemPlace = place.Into(name);
       typename Collection::key_type key{};
       typename Collection::mapped_type item{};
-      KeyFromText(name, key);
-      ReadMember(name, member, item);
+      const bool keyRead = Attempt(itemPlace, [&] { KeyFromText(name, key); });
+      if (!keyRead || !ReadMember(member, item, itemPlace)) continue;
       items.Set(key, std::move(item));
     }
   } else {
-    for (const JsonValue& element : json.AsArray()) {
-      if (element.IsNull()) continue;
+    const auto& elements = json.AsArray();
+    for (std::size_t index = 0; index < elements.size(); ++index) {
+      if (elements[index].IsNull()) continue;
       typename Collection::value_type item{};
-      FromJson(element, item);
+      if (!ReadMember(elements[index], item, place.Into(std::to_string(index)))) continue;
       if constexpr (requires { items.Add(item); }) {
         items.Add(item);
       } else {
@@ -179,10 +237,11 @@ std::string Serialize(const T& value) {
   return SavedMembers::ToJson(value).ToText();
 }
 
-/// Reads a text into a value. After a `JsonError` the value may be half filled.
+/// Reads a text into a value, and answers what could not be read. After a `JsonError` the value
+/// may be half filled.
 template <class T>
-void Deserialize(std::string_view text, T& value) {
-  SavedMembers::FromJson(JsonValue::Parse(text), value);
+SavedMembers::Damages Deserialize(std::string_view text, T& value) {
+  return SavedMembers::FromJson(JsonValue::Parse(text), value);
 }
 
 }  // namespace Utils::EngineUtils::Saves

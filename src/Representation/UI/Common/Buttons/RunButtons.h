@@ -17,7 +17,7 @@ class PlayButton : public FlowButton {
 };
 
 /// The main screen's way into the armory. Only a run carries what is bought there, so it starts the
-/// run first, and the armory offers the way back for as long as nothing has been bought.
+/// run first, and the armory offers the way back to the main screen.
 class ArmoryButton final : public FlowButton {
  public:
   void Describe(Engine::MemberTable& members) override;

@@ -17,6 +17,7 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Engine/Scene/Scenes.h"
+#include "GameModel/Input/InputModel.h"
 #include "Representation/Gameplay/FOV/AttackRadiusIndicator.h"
 #include "Representation/Gameplay/FOV/CircleRenderer.h"
 #include "Runtime/Tutorial/TutorialManager.h"
@@ -248,6 +249,46 @@ TEST_F(ScreenShapeTest, TheMainScreenShowsTheHeroClearOfItsPanels) {
       }
       EXPECT_THAT(covering, testing::IsEmpty());
     }
+  }
+}
+
+TEST_F(ScreenShapeTest, ADragBesideTheColumnSteersTheHeroWithTheWholeStickInSightButATapDoesNot) {
+  UseLevels({TestLevels::LoneGuard});
+  for (const Vec2 window : {Vec2(1920, 1080), Vec2(2560, 1080)}) {
+    SCOPED_TRACE(fmt::format("{} x {}", window.x, window.y));
+    driver.emplace(Entry::GameSettings{assetFolder.Path(), dataFolder.Path()}, window);
+    driver->Until("MainScreen", 5);
+    TapFor("PlayButton", "none");
+    int taps = 0;
+    const Subscription counting =
+        Data()
+            .PlayerInput.Trigger(GameModel::InputModel::TapTrigger)
+            .InputChanged.Subscribe([&](const auto& change) { taps += change.Next; });
+
+    // Halfway between the column and the window's edge, on either side.
+    const Vec2 screen = Application::Get().ScreenSize;
+    const float margin = (window.x - screen.x) / 2;
+    for (const float x : {-margin / 2, screen.x + margin / 2}) {
+      SCOPED_TRACE(x < 0 ? "on the left" : "on the right");
+      const Vec3 start = PositionOf(PlayerActor());
+      const Vec2 pressed(x, screen.y * 0.4F);
+      driver->FingerDown(0, pressed);
+      driver->FingerMove(0, pressed + Vec2(0, 60));
+      driver->Wait(0.5F);
+      const auto stick =
+          Covered(Scenes::FindObject("InputPanel/Joystick")->RequireComponent<Graphic>());
+      ASSERT_TRUE(stick);
+      EXPECT_NEAR(x < 0 ? stick->area.Min.x : stick->area.Max.x, x < 0 ? 0 : 1, 0.01F);
+      EXPECT_NEAR(stick->area.Center().y, 0.4F, 0.01F);
+      driver->FingerUp(0);
+      driver->Wait(0.2F);
+      EXPECT_GT(PositionOf(PlayerActor()).z - start.z, 1);
+
+      const std::string before = TopPopup();
+      for (const float height : {0.05F, 0.4F, 0.95F}) driver->TapAt({x, screen.y * height});
+      EXPECT_EQ(TopPopup(), before);
+    }
+    EXPECT_EQ(taps, 0);
   }
 }
 

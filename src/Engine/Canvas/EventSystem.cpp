@@ -131,10 +131,15 @@ void EventSystem::OnDisable() {
 }
 
 void EventSystem::Press(int id, Vec2 pixel) {
-  const Ref<PointerHandler> handler = HandlerFrom(GraphicRaycaster::Raycast(pixel));
+  // Beside the column of a wide window a finger presses nothing, but it may drag what lies at the
+  // nearest point of the screen.
+  const Vec2 screen = Application::Get().ScreenSize;
+  const bool beside = !Rect{Vec2(0), screen}.Contains(pixel);
+  const Vec2 nearest = beside ? glm::clamp(pixel, Vec2(0), screen - 1.F) : pixel;
+  const Ref<PointerHandler> handler = HandlerFrom(GraphicRaycaster::Raycast(nearest));
   if (!handler) return;
-  fingers.push_back({id, pixel, pixel, handler});
-  Deliver(handler, &PointerHandler::OnPointerDown, {id, pixel});
+  fingers.push_back({id, pixel, pixel, handler, beside ? nullptr : handler});
+  if (!beside) Deliver(handler, &PointerHandler::OnPointerDown, {id, pixel});
 }
 
 void EventSystem::Move(int id, Vec2 pixel) {
@@ -143,7 +148,7 @@ void EventSystem::Move(int id, Vec2 pixel) {
   const Finger before = *finger;
   if (!finger->dragged) {
     if (glm::distance(pixel, finger->pressedAt) < DragThreshold()) return;
-    finger->dragged = FindDragHandler(finger->pressed);
+    finger->dragged = FindDragHandler(finger->landedOn);
     if (!finger->dragged) return;
     if (finger->dragged != finger->pressed) finger->pressed = nullptr;
   }

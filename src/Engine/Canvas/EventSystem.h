@@ -43,6 +43,9 @@ class EventSystem final : public Component {
     int id = 0;
     Vec2 pressedAt{0};
     Vec2 draggedTo{0};
+    /// What the finger may drag.
+    Ref<PointerHandler> landedOn;
+    /// Empty for a finger that landed beside the screen, which presses nothing.
     Ref<PointerHandler> pressed;
     Ref<PointerHandler> dragged;
   };

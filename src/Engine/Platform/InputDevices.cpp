@@ -38,7 +38,7 @@ void InputDevices::Handle(const SDL_Event& event) {
     case SDL_MOUSEBUTTONUP:
       return HandleButton(event.button);
     case SDL_MOUSEMOTION:
-      return input.FingerMove(MouseFinger, FromWindow(event.motion.x, event.motion.y));
+      return input.FingerMove(MouseFinger, FromWindow({event.motion.x, event.motion.y}));
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
@@ -64,7 +64,7 @@ void InputDevices::HandleButton(const SDL_MouseButtonEvent& event) const {
   // A touch also arrives dressed as a click, and a click as a touch.
   if (event.button != SDL_BUTTON_LEFT || event.which == SDL_TOUCH_MOUSEID) return;
   if (event.state == SDL_PRESSED) {
-    Input::Get().FingerDown(MouseFinger, FromWindow(event.x, event.y));
+    Input::Get().FingerDown(MouseFinger, FromWindow({event.x, event.y}));
   } else {
     Input::Get().FingerUp(MouseFinger);
   }
@@ -72,7 +72,10 @@ void InputDevices::HandleButton(const SDL_MouseButtonEvent& event) const {
 
 void InputDevices::HandleFinger(const SDL_TouchFingerEvent& event) {
   if (event.touchId == SDL_MOUSE_TOUCHID) return;
-  const Vec2 position = FractionToScreen({event.x, event.y});
+  // SDL counts a touch in fractions of the size that it believes the window has.
+  glm::ivec2 believed;
+  SDL_GetWindowSize(window, &believed.x, &believed.y);
+  const Vec2 position = FromWindow(Vec2(event.x, event.y) * Vec2(believed));
   const std::pair deviceFinger(event.touchId, event.fingerId);
   if (event.type == SDL_FINGERDOWN) fingers.try_emplace(deviceFinger, ++lastFinger);
 
@@ -95,10 +98,8 @@ void InputDevices::HandleAxis(const SDL_ControllerAxisEvent& event) {
   Input::Get().SetStick(stick);
 }
 
-Vec2 InputDevices::FromWindow(int x, int y) const {
-  glm::ivec2 size;
-  SDL_GetWindowSize(window, &size.x, &size.y);
-  return FractionToScreen(Vec2(x, y) / Vec2(glm::max(size, 1)));
+Vec2 InputDevices::FromWindow(Vec2 point) const {
+  return FractionToScreen(point / glm::max(windowPoints, Vec2(1)));
 }
 
 }  // namespace Engine

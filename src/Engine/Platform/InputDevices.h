@@ -19,19 +19,22 @@ class InputDevices {
   ~InputDevices();
 
   void Handle(const SDL_Event& event);
+  /// The window's size as mouse positions count, which SDL may have wrong.
+  void SetWindowPoints(Vec2 points) { windowPoints = points; }
 
  private:
   void HandleButton(const SDL_MouseButtonEvent& event) const;
   void HandleFinger(const SDL_TouchFingerEvent& event);
   void HandleAxis(const SDL_ControllerAxisEvent& event);
   /// Window points count from the top left, and are fewer than the pixels on a dense display.
-  Vec2 FromWindow(int x, int y) const;
+  Vec2 FromWindow(Vec2 point) const;
 
   SDL_Window* window;
   /// The device's ids are arbitrary 64-bit numbers.
   std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> fingers;
   int lastFinger = 0;
   Vec2 stick{0};
+  Vec2 windowPoints{1};
 };
 
 }  // namespace Engine

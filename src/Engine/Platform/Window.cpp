@@ -11,6 +11,7 @@
 #include "Engine/Input/Input.h"
 #include "Engine/Platform/DebugPanel.h"
 #include "Engine/Platform/InputDevices.h"
+#include "Engine/Platform/WindowMeasure.h"
 #include "Engine/Rendering/Renderer.h"
 #include "Engine/Rendering/Surface.h"
 #include "Engine/Scene/World.h"
@@ -101,6 +102,8 @@ void Window::Handle(const SDL_WindowEvent& event) {
       return Input::Get().ReleaseAll();
     case SDL_WINDOWEVENT_SIZE_CHANGED:
     case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+    case SDL_WINDOWEVENT_EXPOSED:
+      // What SDL says the size is can be what it asked for, not what it got.
       return MeasureScreen();
     default:
       return;
@@ -115,7 +118,9 @@ void Window::SetInBackground(bool value) {
 
 void Window::MeasureScreen() const {
   Application& application = Application::Get();
-  application.FitWindow(glm::max(surface.PixelSize(), Vec2(1)));
+  const WindowMeasure measure = MeasureWindow(surface.Window());
+  application.FitWindow(measure.Pixels);
+  devices->SetWindowPoints(measure.Points);
 
   SDL_DisplayMode mode;
   const int display = SDL_GetWindowDisplayIndex(surface.Window());

@@ -96,13 +96,6 @@ void Surface::Open(const WindowSettings& settings, unsigned flags) {
   if (!context) FailSurface("OpenGL ES 3.0 is not available");
 }
 
-Vec2 Surface::PixelSize() const {
-  int width = 0;
-  int height = 0;
-  SDL_GL_GetDrawableSize(window, &width, &height);
-  return {width, height};
-}
-
 void Surface::Present() {
   if (offscreen) {
     glFinish();

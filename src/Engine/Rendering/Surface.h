@@ -3,8 +3,6 @@
 #include <memory>
 #include <string>
 
-#include "Engine/Core/Math.h"
-
 struct SDL_Window;
 
 namespace Engine {
@@ -34,7 +32,6 @@ class Surface {
   bool IsOffscreen() const { return offscreen; }
   SDL_Window* Window() const { return window; }
   void* Context() const { return context; }
-  Vec2 PixelSize() const;
 
   /// Shows the finished frame; off screen, waits until it is finished.
   void Present();

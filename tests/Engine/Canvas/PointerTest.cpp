@@ -125,6 +125,22 @@ TEST_F(PointerTest, EachFingerKeepsItsDragAndEndsWithAClickOrAnExit) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(PointerTest, AFingerBesideTheScreenPressesNothingButDragsWhatLiesNearestToIt) {
+  ShowCanvas("- {name: Pad}\n- {name: Buy, RectTransform: {anchor: Left, size: 200}, Button: {}}");
+  CountClicks("Buy");
+  auto& pad = Object("Pad").AddComponent<PointerJournal>();
+
+  Swipe({-100, 100}, {-40, 100});
+  EXPECT_THAT(pad.Take(), ElementsAre("begin 0 -100", "drag 0 -40", "end 0 -40"));
+  Swipe({640, 100}, {600, 100});
+  EXPECT_THAT(pad.Take(), ElementsAre("begin 0 640", "drag 0 600", "end 0 600"));
+  // The button, nearest to these, takes no drag; and no tap beside the screen is a press.
+  Swipe({-50, 480}, {50, 480});
+  for (const Vec2 pixel : {Vec2(-100, 100), Vec2(640, 100), Vec2(-50, 480)}) Tap(pixel);
+  EXPECT_THAT(pad.Take(), testing::IsEmpty());
+  EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(PointerTest, AScrollViewTakesTheDragFromAButtonAndClipsTouches) {
   ShowCanvas(R"(
 - name: View

@@ -1,9 +1,18 @@
 #include "Engine/Platform/Window.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -17,8 +26,54 @@ namespace {
 using namespace Engine;
 using testing::ElementsAre;
 
+/// A display server of its own, with no window manager, for as long as it lives.
+class VirtualDisplay {
+ public:
+  explicit VirtualDisplay(const std::string& screen) {
+    int ready[2];
+    if (pipe(ready) != 0) throw std::runtime_error("No pipe");
+    const std::string readyFile = std::to_string(ready[1]);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const char* arguments[] = {"Xvfb",      "-displayfd", readyFile.c_str(),
+                               "-screen",   "0",          screen.c_str(),
+                               "-nolisten", "tcp",        nullptr};
+    const int failure = posix_spawnp(&server, "Xvfb", &actions, nullptr,
+                                     const_cast<char* const*>(arguments), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(ready[1]);
+    // The server writes its display's number once it takes clients.
+    std::string number;
+    char letter = 0;
+    while (failure == 0 && read(ready[0], &letter, 1) == 1 && letter != '\n') number += letter;
+    close(ready[0]);
+    if (failure != 0 || number.empty()) throw std::runtime_error("Xvfb did not start");
+    if (const char* old = std::getenv("DISPLAY")) previous = old;
+    setenv("DISPLAY", (":" + number).c_str(), 1);
+  }
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+  ~VirtualDisplay() {
+    if (previous) {
+      setenv("DISPLAY", previous->c_str(), 1);
+    } else {
+      unsetenv("DISPLAY");
+    }
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+  }
+
+ private:
+  pid_t server = 0;
+  std::optional<std::string> previous;
+};
+
 class WindowTest : public EngineTest {
  protected:
+  explicit WindowTest(std::unique_ptr<Surface> opened = Surface::OpenOffscreen())
+      : surface(std::move(opened)) {}
+
   /// Runs the real loop until the script ends.
   void Play(const Task<>& script) {
     QuitAfter(script).Forget();
@@ -42,7 +97,45 @@ class WindowTest : public EngineTest {
                      .state = SDL_PRESSED}});
   }
 
-  std::unique_ptr<Surface> surface = Surface::OpenOffscreen();
+  /// Presses and lifts the mouse and then a finger at a point of the window, counted from its top
+  /// left, as SDL reports them.
+  Task<> PressBoth(Vec2 point) const {
+    glm::ivec2 believed;
+    SDL_GetWindowSize(surface->Window(), &believed.x, &believed.y);
+    for (const Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+      Push({.button = {.type = type,
+                       .button = SDL_BUTTON_LEFT,
+                       .state = type == SDL_MOUSEBUTTONDOWN ? Uint8(SDL_PRESSED) : Uint8(0),
+                       .x = RoundToInt(point.x),
+                       .y = RoundToInt(point.y)}});
+      co_await NextFrame();
+    }
+    const Vec2 fraction = point / Vec2(believed);
+    PushFinger(SDL_FINGERDOWN, 1, fraction.x, fraction.y);
+    co_await NextFrame();
+    PushFinger(SDL_FINGERUP, 1, fraction.x, fraction.y);
+    co_await NextFrame();
+  }
+
+  /// Where each finger came down, in the order of their landing.
+  std::vector<Vec2> landings;
+  const Subscription recording = Input::Get().Touched.Subscribe([this](const Touch& touch) {
+    if (touch.Phase == TouchPhase::Down) landings.push_back(touch.Position);
+  });
+  std::unique_ptr<Surface> surface;
+};
+
+/// Set up before the window, and taken down after it.
+struct OnVirtualDisplay {
+  VirtualDisplay display{"1920x1080x24"};
+};
+
+/// A real window on a display of 1920 x 1080, which asked to fill it.
+class FullscreenWindowTest : public OnVirtualDisplay, public WindowTest {
+ protected:
+  FullscreenWindowTest()
+      : WindowTest(Surface::OpenWindow(
+            {.Title = "Test", .Width = 540, .Height = 960, .Fullscreen = true})) {}
 };
 
 TEST_F(WindowTest, EveryDeviceFeedsTheInputUntilTheFocusIsLost) {
@@ -108,6 +201,74 @@ TEST_F(WindowTest, FramesComeNoFasterThanTheTargetRate) {
   Play(script());
 
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
+}
+
+TEST_F(WindowTest, TheMouseAndFingersOfAWideWindowLandInItsColumn) {
+  struct Case {
+    const char* where;
+    Vec2 window, screen;
+  };
+  // At 1920 x 1080, the column is 608 wide, from 656 to 1264; at 2560 x 1080, from 976 to 1584.
+  const Case wide[] = {{"centre", {960, 540}, {304, 540}},
+                       {"left edge", {656, 1079}, {0, 1}},
+                       {"right edge", {1263, 0}, {607, 1080}},
+                       {"beside on the left", {200, 300}, {-456, 780}},
+                       {"beside on the right", {1800, 540}, {1144, 540}}};
+  const Case resized[] = {{"centre after a resize", {1280, 540}, {304, 540}},
+                          {"left edge after a resize", {976, 540}, {0, 540}},
+                          {"beside after a resize", {500, 540}, {-476, 540}}};
+  Application& application = Application::Get();
+  application.WideWindowShape = 9.F / 16;
+  SDL_SetWindowSize(surface->Window(), 1920, 1080);
+
+  std::vector<Vec2> expected;
+  const auto script = [&]() -> Task<> {
+    co_await NextFrame();
+    EXPECT_EQ(application.ScreenSize, Vec2(608, 1080));
+    for (const Case& c : wide) {
+      co_await PressBoth(c.window);
+      expected.insert(expected.end(), 2, c.screen);
+    }
+    SDL_SetWindowSize(surface->Window(), 2560, 1080);
+    co_await NextFrame();
+    EXPECT_EQ(application.ScreenOrigin, Vec2(976, 0));
+    for (const Case& c : resized) {
+      co_await PressBoth(c.window);
+      expected.insert(expected.end(), 2, c.screen);
+    }
+  };
+  Play(script());
+
+  ASSERT_EQ(landings.size(), expected.size());
+  for (size_t press = 0; press < expected.size(); ++press) {
+    const auto& c = press / 2 < std::size(wide) ? wide[press / 2] : resized[press / 2 - 5];
+    EXPECT_THAT(landings[press], IsNear(expected[press], 0.01F))
+        << c.where << (press % 2 == 0 ? ", by the mouse" : ", by a finger");
+  }
+}
+
+TEST_F(FullscreenWindowTest, TheScreenFitsTheWindowThatTheSystemGaveAndNotTheOneAskedFor) {
+  Application& application = Application::Get();
+  application.WideWindowShape = 9.F / 16;
+  const auto script = [&]() -> Task<> {
+    // With no window manager, nobody grants the fullscreen, and the window keeps its size.
+    co_await NextFrame();
+    EXPECT_EQ(application.WindowSize, Vec2(540, 960));
+    EXPECT_EQ(application.ScreenSize, Vec2(540, 960));
+    EXPECT_EQ(application.ScreenOrigin, Vec2(0));
+    co_await PressBoth({270, 480});
+
+    SDL_SetWindowFullscreen(surface->Window(), 0);
+    SDL_SetWindowSize(surface->Window(), 1600, 900);
+    co_await Delay(0.5F);
+    EXPECT_EQ(application.WindowSize, Vec2(1600, 900));
+    EXPECT_EQ(application.ScreenSize, Vec2(506, 900));
+    co_await PressBoth({800, 450});
+  };
+  Play(script());
+
+  EXPECT_THAT(landings,
+              ElementsAre(Vec2(270, 480), Vec2(270, 480), Vec2(253, 450), Vec2(253, 450)));
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ void AssaultInputPanel::OnWake() { clickAction = Engine::Input::Get().FindAction
 void AssaultInputPanel::OnBeginDrag(const PointerEvent& event) {
   if (JoystickTriggered.Value()) return;
   holdingPointerId = event.PointerId;
-  anchorPosition = GetLocalPosition(event);
+  dragOrigin = GetLocalPosition(event);
+  anchorPosition = ShownAt(dragOrigin);
   SetDisplacement(event);
   JoystickTriggered.SetValue(true);
 }
@@ -51,7 +52,7 @@ void AssaultInputPanel::OnPointerUp(const PointerEvent& event) {
 }
 
 void AssaultInputPanel::SetDisplacement(const PointerEvent& event) {
-  displacedPosition = GetLocalPosition(event) - anchorPosition;
+  displacedPosition = GetLocalPosition(event) - dragOrigin;
   if (glm::length(displacedPosition) > joystickRange) {
     displacedPosition = Normalized(displacedPosition) * joystickRange;
   }
@@ -68,6 +69,14 @@ void AssaultInputPanel::DropDisplacement() {
 
 Vec2 AssaultInputPanel::GetLocalPosition(const PointerEvent& event) const {
   return rect->ScreenToLocal(event.Position);
+}
+
+Vec2 AssaultInputPanel::ShownAt(Vec2 origin) const {
+  const Rect panel = rect->LocalRect();
+  if (panel.Contains(origin)) return origin;
+  // A drag from beside the screen of a wide window shows the whole stick at the screen's edge.
+  const Vec2 inset = glm::min(joystickAnchor->Size() / 2.F, panel.Size() / 2.F);
+  return glm::clamp(origin, panel.Min + inset, panel.Max - inset);
 }
 
 Vec2 AssaultInputPanel::GetViewportPosition(const PointerEvent& event) {

@@ -51,6 +51,8 @@ class AssaultInputPanel final : public Engine::PointerHandler {
   void OnLateFrame() override;
 
   void OnPointerUp(const Engine::PointerEvent& event);
+  /// Where the base goes for a drag from there, in the panel's own units.
+  Engine::Vec2 ShownAt(Engine::Vec2 origin) const;
   void AnimateJoystick();
 
   /// Where the joystick rests. Like the base, it is a child of the panel.
@@ -69,6 +71,9 @@ class AssaultInputPanel final : public Engine::PointerHandler {
   Engine::Ref<Engine::RectTransform> rect;
   const Engine::InputAction* clickAction = nullptr;
   int holdingPointerId = NoPointer;
+  /// Where the holding finger came down; the deflection counts from here.
+  Engine::Vec2 dragOrigin{0};
+  /// Where the base is shown.
   Engine::Vec2 anchorPosition{0};
   Engine::Vec2 displacedPosition{0};
   float currentAlpha = 0;

@@ -205,7 +205,6 @@ bool AudioDevice::OpenStream() {
   if (!alIsSource(stream) || std::ranges::any_of(streamBuffers, [](ALuint buffer) {
         return !buffer || !alIsBuffer(buffer);
       })) {
-    Failed("stream");
     return false;
   }
   alSourcei(stream, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);

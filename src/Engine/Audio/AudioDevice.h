@@ -41,8 +41,8 @@ class AudioDevice {
   void Adjust(Ticket ticket, float volume, float pitch, bool loop);
   void Stop(Ticket ticket);
   void SetGain(float gain);
-  /// Makes the one stream that the device plays besides its voices, fed with `Stream`. False,
-  /// once logged, when its source or buffers cannot be made.
+  /// Makes the one stream that the device plays besides its voices, fed with `Stream`. False when
+  /// its source or buffers cannot be made.
   bool OpenStream();
   /// Hands what was asked since the last call to the mixing side.
   void Publish();

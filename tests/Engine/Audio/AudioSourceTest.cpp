@@ -141,6 +141,54 @@ TEST_F(AudioSourceTest, EveryCopyOfAClipIsHeardForTheGameDecidesWhichToMerge) {
   EXPECT_NEAR(Peak(), 3 * alone, 0.03F);
 }
 
+TEST_F(AudioSourceTest, TheBusLimiterCarriesOnThroughItsSettingsAndAMixerThatGivesNone) {
+  ASSERT_TRUE(Audio().OpenLoopback(false));
+  constexpr auto Settings = "{AudioMixer: {effectsDrive: 12, effectsCeiling: -12}}";
+  Spawn(Settings);
+  AudioSource& source = SpawnSource();
+  source.Effects = true;
+  source.SetLoop(true);
+  source.Play();
+  const float held = Peak();
+  EXPECT_NEAR(held, 0.251F, 0.01F);
+
+  Spawn("{AudioMixer: {}}");
+  Spawn(Settings);
+  const auto heard = Audio().Listen(0.1F);
+  EXPECT_NEAR(std::ranges::max(heard), held, 0.01F);
+  constexpr std::size_t Millisecond = 2 * AudioSystem::LoopbackRate / 1000;
+  for (std::size_t at = 0; at + Millisecond <= heard.size(); at += Millisecond) {
+    const auto slice = std::span(heard).subspan(at, Millisecond);
+    const float loudest =
+        std::abs(std::ranges::max(slice, {}, [](float s) { return std::abs(s); }));
+    EXPECT_GT(loudest, held / 2) << "a gap at " << at / Millisecond << " ms";
+  }
+}
+
+/// OpenAL reads its settings once for each process, so this runs in one of its own. A device
+/// allowed only the voices leaves the bus's stream unmade.
+TEST_F(AudioSourceTest, ABusThatCannotBeMadeIsToldOnceAndTheWorldPlaysUnheld) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto config = dataFolder.Path() / "openal.conf";
+  std::ofstream(config) << "[general]\nsources = 48\n";
+  const auto openAndPlay = [&] {
+    setenv("ALSOFT_CONF", config.c_str(), 1);
+    if (!Audio().OpenLoopback()) std::_Exit(100);
+    AudioSource& source = SpawnSource();
+    source.Effects = true;
+    source.SetLoop(true);
+    source.Play();
+    float peak = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+      RunFrames(1);
+      for (const float sample : Audio().Listen(FrameTime)) peak = std::max(peak, sample);
+    }
+    const bool toldOnce = warnings.size() == 1 && warnings[0].find("bus") != std::string::npos;
+    std::_Exit(toldOnce && peak > 0.2F ? 0 : 101);
+  };
+  EXPECT_EXIT(openAndPlay(), testing::ExitedWithCode(0), "");
+}
+
 TEST_F(AudioSourceTest, EveryShippedClipIsHeard) {
   ASSERT_TRUE(Audio().OpenLoopback());
   AudioSource& source = SpawnSource();

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <string>
 
@@ -39,6 +40,8 @@ void Firefight(benchmark::State& state) {
   Renderer::Get().Draw();
 
   const auto mixedBefore = GetSystem<AudioSystem>().MixStatistics();
+  const std::size_t ownAllocations = AllocationCount();
+  const std::size_t allAllocations = AllocationCountOfAllThreads();
   double attackers = 0;
   double drawCalls = 0;
   double triangles = 0;
@@ -63,6 +66,9 @@ void Firefight(benchmark::State& state) {
       throw Failure("Nothing was mixed");
     }
     state.counters["mix_ms"] = {mixingMilliseconds, benchmark::Counter::kAvgIterations};
+    // What the other threads allocated: the speakers' thread is the only one of C++.
+    state.counters["mix_allocations"] = static_cast<double>(
+        (AllocationCountOfAllThreads() - allAllocations) - (AllocationCount() - ownAllocations));
     // And for each second of sound: the share of one core that it takes, in thousandths.
     state.counters["mix_ms_per_s"] =
         mixingMilliseconds * AudioSystem::LoopbackRate /

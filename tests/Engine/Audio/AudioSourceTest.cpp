@@ -1,16 +1,12 @@
 #include "Engine/Audio/AudioSource.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <numbers>
 #include <span>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Engine/Audio/AudioMixer.h"

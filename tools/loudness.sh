@@ -2,17 +2,27 @@
 # Usage: loudness.sh [FOLDER [SECONDS [LISTEN OPTIONS...]]]
 # Records the main screen, the combat music alone, a level's calm start, that whole level played by
 # the bot, the chains of barrels of a level and the busiest firefight as the speakers would play
-# them before their limiter, and measures each: integrated loudness, loudness range, true peak,
-# sample peak, the short-term loudness that half of the take passes (from its third second, when
-# that window is full) and the momentary loudness of its loudest moments, which 1 % of it passes.
-# The takes stay in FOLDER when one is given. Needs ffmpeg and a release build of `listen`, whose
-# options (`--walk LEVEL`, ...) follow.
+# them before their limiter: `listen` mixes them as the speakers' thread does, in step with the
+# game. Then the main screen of the real game in a window on a virtual display, as its speakers
+# play it, limiter and all, through SDL's disk driver. It measures each take: integrated loudness,
+# loudness range, true peak, sample peak, the short-term loudness that half of the take passes
+# (from its third second, when that window is full) and the momentary loudness of its loudest
+# moments, which 1 % of it passes. The takes stay in FOLDER when one is given. Needs ffmpeg, SoX,
+# xvfb-run and a release build of `listen` and `hushfire`; the options of `listen` (`--walk LEVEL`,
+# ...) follow.
 set -euo pipefail
-listen="$(dirname "${BASH_SOURCE[0]}")/../build/release/listen"
+build="$(dirname "${BASH_SOURCE[0]}")/../build/release"
+listen="$build/listen"
 folder=${1:-$(mktemp -d)}
 [[ -n ${1:-} ]] || trap 'rm -r "$folder"' EXIT
 
 "$listen" "$folder" --seconds "${2:-120}" "${@:3}" >/dev/null
+
+# The main screen comes to rest within five seconds of the start; the take begins after them.
+SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$folder/Window.raw" \
+  timeout --signal=INT "$((${2:-120} + 5))" xvfb-run -a -s "-screen 0 540x960x24" \
+  "$build/hushfire" --size 540x960 --data-dir "$folder/window-data" >/dev/null 2>&1 || true
+sox -t raw -e floating-point -b 32 -c 2 -r 44100 "$folder/Window.raw" "$folder/Window.wav" trim 5
 
 # The summary that ebur128 prints last: integrated, range, true peak.
 loudness() {
@@ -33,7 +43,7 @@ samplePeak() { sox "$1" -n stats 2>&1 | awk '/Pk lev dB/ { print $4 }'; }
 
 printf '%-12s %9s %7s %10s %12s %9s %9s\n' take LUFS 'LRA LU' 'true peak' 'sample peak' \
   'S median' 'M 99 %'
-for take in MainScreen CombatMusic LevelStart Level BarrelChains Firefight; do
+for take in MainScreen CombatMusic LevelStart Level BarrelChains Firefight Window; do
   read -r integrated range truePeak < <(loudness "$folder/$take.wav")
   read -r median loudest < <(moments "$folder/$take.wav")
   printf '%-12s %9s %7s %10s %12s %9s %9s\n' $take "$integrated" "$range" "$truePeak" \

@@ -14,11 +14,18 @@ run_part() {
 }
 export -f run_part
 
+programs="game_tests engine_tests"
 # The suites that play the campaign for hours would take too long under the sanitizers.
 if [[ $1 == sanitize ]]; then
   export GTEST_FILTER='-Long*'
   LSAN_OPTIONS="suppressions=$(readlink -f ../../tools/sanitizers.supp)"
   export LSAN_OPTIONS
+fi
+# Threads are the engine's business: its sound is mixed on a thread of its own.
+if [[ $1 == threads ]]; then
+  programs=engine_tests
+  TSAN_OPTIONS="suppressions=$(readlink -f ../../tools/threads.supp) halt_on_error=1"
+  export TSAN_OPTIONS
 fi
 
 GTEST_TOTAL_SHARDS=$(nproc)
@@ -26,7 +33,7 @@ export GTEST_TOTAL_SHARDS
 rm -rf test-logs
 mkdir test-logs
 
-for program in game_tests engine_tests; do
+for program in $programs; do
   seq -f "$program %g" 0 $((GTEST_TOTAL_SHARDS - 1))
 done | xargs -L 1 -P "$GTEST_TOTAL_SHARDS" bash -c 'run_part "$@"' -
 

@@ -12,7 +12,8 @@ void Boot(benchmark::State& state);
 /// walls, with every cone built, while the player circles unnoticed.
 void Crowd(benchmark::State& state);
 
-/// One frame of the busiest level in mid-fight, with the HUD, drawn and finished.
+/// One frame of the busiest level in mid-fight, with the HUD, drawn and finished; with the argument
+/// 1, also heard through the speakers.
 void Firefight(benchmark::State& state);
 
 /// One frame of a won level that pulls in twenty gems, from its last kill until the gems are in

@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <cstddef>
+#include <cstdlib>
 #include <string>
 
+#include "Engine/Audio/AudioSystem.h"
 #include "Engine/Rendering/Renderer.h"
 #include "bench/Benchmarks.h"
 #include "bench/Fight.h"
@@ -9,16 +13,35 @@
 
 namespace Bench {
 
+namespace {
+
+/// Opens the speakers, by default SDL's disk driver writing to nowhere in real time, as a sound
+/// card plays; another driver may be named in SDL_AUDIODRIVER.
+void OpenSpeakers() {
+  setenv("SDL_AUDIODRIVER", "disk", 0);
+  setenv("SDL_DISKAUDIOFILE", "/dev/null", 0);
+  if (!Engine::GetSystem<Engine::AudioSystem>().OpenDevice()) {
+    throw Playtest::Failure("The speakers could not be opened");
+  }
+}
+
+}  // namespace
+
 void Firefight(benchmark::State& state) {
   using namespace Engine;
   using namespace Playtest;
+  const bool heard = state.range(0) != 0;
   const std::string level = BusiestLevel();
   Stage stage;
+  if (heard) OpenSpeakers();
   const auto enemies = StartFight(stage, level);
 
   stage.Driver().Wait(15);
   Renderer::Get().Draw();
 
+  const auto mixedBefore = GetSystem<AudioSystem>().MixStatistics();
+  const std::size_t ownAllocations = AllocationCount();
+  const std::size_t allAllocations = AllocationCountOfAllThreads();
   double attackers = 0;
   double drawCalls = 0;
   double triangles = 0;
@@ -34,6 +57,23 @@ void Firefight(benchmark::State& state) {
   state.counters["attackers"] = {attackers, benchmark::Counter::kAvgIterations};
   state.counters["draw_calls"] = {drawCalls, benchmark::Counter::kAvgIterations};
   state.counters["triangles"] = {triangles, benchmark::Counter::kAvgIterations};
+  if (heard) {
+    // The mixing runs on the speakers' thread, beside the frame; this is its time for each frame.
+    const auto mixed = GetSystem<AudioSystem>().MixStatistics();
+    const double mixingMilliseconds = 1000 * (mixed.Seconds - mixedBefore.Seconds);
+    // The first, short round may see no block of the speakers go by.
+    if (mixed.Frames == mixedBefore.Frames && state.iterations() > 100) {
+      throw Failure("Nothing was mixed");
+    }
+    state.counters["mix_ms"] = {mixingMilliseconds, benchmark::Counter::kAvgIterations};
+    // What the other threads allocated: the speakers' thread is the only one of C++.
+    state.counters["mix_allocations"] = static_cast<double>(
+        (AllocationCountOfAllThreads() - allAllocations) - (AllocationCount() - ownAllocations));
+    // And for each second of sound: the share of one core that it takes, in thousandths.
+    state.counters["mix_ms_per_s"] =
+        mixingMilliseconds * AudioSystem::LoopbackRate /
+        std::max(1.0, static_cast<double>(mixed.Frames - mixedBefore.Frames));
+  }
   state.SetLabel(level);
   stage.RequireNoErrors();
 }

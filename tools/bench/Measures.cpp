@@ -3,6 +3,7 @@
 #include <malloc.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <new>
 #include <vector>
@@ -10,12 +11,14 @@
 namespace {
 
 thread_local std::size_t allocations = 0;
+std::atomic<std::size_t> allocationsEverywhere = 0;
 
 }  // namespace
 
 // NOLINTBEGIN(*-no-malloc)
 void* operator new(std::size_t size) {
   ++allocations;
+  allocationsEverywhere.fetch_add(1, std::memory_order_relaxed);
   if (void* memory = std::malloc(std::max<std::size_t>(size, 1))) return memory;
   throw std::bad_alloc();
 }
@@ -27,6 +30,8 @@ void* operator new(std::size_t size) {
 namespace Bench {
 
 std::size_t AllocationCount() { return allocations; }
+
+std::size_t AllocationCountOfAllThreads() { return allocationsEverywhere.load(); }
 
 double HeapKibibytes() {
   const auto heap = mallinfo2();

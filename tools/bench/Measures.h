@@ -23,6 +23,8 @@ class Stopwatch {
 
 /// How often this thread has called `operator new`.
 std::size_t AllocationCount();
+/// How often any thread has. The libraries of C, the drivers' among them, do not call it.
+std::size_t AllocationCountOfAllThreads();
 
 /// What the whole program holds on the heap now.
 double HeapKibibytes();

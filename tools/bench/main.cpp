@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
   // First, so that it finds the program as cold as a player does.
   Register("Boot", Bench::Boot);
   Register("Crowd", Bench::Crowd)->Arg(12)->Arg(50)->Arg(200);
-  Register("Firefight", Bench::Firefight);
+  Register("Firefight", Bench::Firefight)->ArgName("heard")->Arg(0)->Arg(1);
   Register("WonLevel", Bench::WonLevel);
   Register("LevelRefresh", Bench::LevelRefresh);
 

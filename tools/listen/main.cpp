@@ -18,9 +18,9 @@
 #include "playtest/Driver.h"
 #include "playtest/GameView.h"
 
-// Records what the game plays, through the loopback device and before its limiter. It mixes as the
-// speakers do, but one frame at a time in step with the game, so that every run gives the same
-// takes.
+// Records what the game plays, through the loopback device and before its limiter. It mixes the
+// same blocks as the speakers' thread, the effects bus into the output, but one frame at a time in
+// step with the game, so that every run gives the same takes.
 
 namespace {
 

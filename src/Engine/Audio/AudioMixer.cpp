@@ -3,6 +3,7 @@
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Core/Errors.h"
 #include "Engine/Data/MemberTable.h"
+#include "Engine/Data/Read.h"
 
 namespace Engine {
 namespace {
@@ -19,7 +20,11 @@ void AudioMixer::Describe(MemberTable& members) {
   members.Field("effectsCeiling", effectsCeiling);
 }
 
-void AudioMixer::OnLink() { GetSystem<AudioSystem>().SetEffectsBus(effectsDrive, effectsCeiling); }
+void AudioMixer::OnLink() {
+  if (effectsDrive || effectsCeiling) {
+    GetSystem<AudioSystem>().SetEffectsBus(effectsDrive, effectsCeiling);
+  }
+}
 
 void AudioMixer::SetFloat(std::string_view parameter, float value) {
   MixWithParameter(parameter).SetVolume(value);

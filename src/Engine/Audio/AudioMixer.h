@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "Engine/Scene/Component.h"
@@ -7,7 +8,8 @@
 namespace Engine {
 
 /// A scene's handle on the mix of all sources. Its one parameter is "Volume", in decibels, where
-/// -80 is silence; another name throws a `MissingError`. Its settings are those of the effects bus.
+/// -80 is silence; another name throws a `MissingError`. Its settings are those of the effects bus;
+/// a mixer that gives none leaves the bus as it is.
 class AudioMixer final : public Component {
  public:
   void SetFloat(std::string_view parameter, float value);
@@ -20,8 +22,8 @@ class AudioMixer final : public Component {
 
   /// In decibels: how much the effects are raised before their limiter, and the most that their
   /// sum may reach.
-  float effectsDrive = 0;
-  float effectsCeiling = 0;
+  std::optional<float> effectsDrive;
+  std::optional<float> effectsCeiling;
 };
 
 }  // namespace Engine

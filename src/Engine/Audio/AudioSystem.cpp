@@ -1,5 +1,9 @@
 #include "Engine/Audio/AudioSystem.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <utility>
 
@@ -7,6 +11,7 @@
 #include "Engine/Audio/Limiter.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Platform/Device.h"
 
 namespace Engine {
 
@@ -14,77 +19,167 @@ namespace {
 
 float Amplitude(float decibels) { return std::pow(10.F, decibels / 20); }
 
+/// Frames that the speakers ask for at a time: short enough to keep the output close behind the
+/// game, long enough for a busy machine to keep up.
+constexpr int SpeakerFrames = 512;
+
 }  // namespace
 
-AudioSystem::AudioSystem() = default;
-AudioSystem::~AudioSystem() = default;
+AudioSystem::AudioSystem() : busBlock(2 * static_cast<std::size_t>(BlockFrames)) {}
+
+AudioSystem::~AudioSystem() { CloseSpeakers(); }
 
 bool AudioSystem::OpenDevice() {
+  CloseSpeakers();
   pauses = Application::Get().PauseChanged.Subscribe([this](bool paused) {
-    if (device) device->SetPaused(paused);
+    if (speakers) SDL_PauseAudioDevice(speakers, paused ? 1 : 0);
   });
-  effects.reset();
-  device.reset();
-  return Use(AudioDevice::OpenSpeakers(), true);
-}
+  if (!Use(AudioDevice::OpenLoopback(LoopbackRate, true))) return false;
 
-bool AudioSystem::OpenLoopback(bool limited) {
-  effects.reset();
-  device.reset();
-  return Use(AudioDevice::OpenLoopback(LoopbackRate, limited), false);
-}
-
-bool AudioSystem::Use(std::unique_ptr<AudioDevice> opened, bool speakers) {
-  device = std::move(opened);
-  toSpeakers = speakers;
-  if (!device) {
+  SDL_AudioSpec wanted{};
+  wanted.freq = LoopbackRate;
+  wanted.format = AUDIO_F32SYS;
+  wanted.channels = 2;
+  wanted.samples = SpeakerFrames;
+  wanted.callback = [](void* system, Uint8* bytes, int length) { Pull(system, bytes, length); };
+  wanted.userdata = this;
+  {
+    // Without a sound card the drivers fill the terminal with lines that only say so again.
+    const Device::TerminalSilence silence;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+      speakers = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+      if (!speakers) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+  }
+  if (!speakers) {
+    effects.reset();
+    device.reset();
     Log::Warning("No audio device could be opened: the game will be silent");
     return false;
   }
-  // The bus is mixed by hand, a piece at a time, into the output's stream.
+  SDL_PauseAudioDevice(speakers, 0);
+  return true;
+}
+
+bool AudioSystem::OpenLoopback(bool limited) {
+  CloseSpeakers();
+  if (Use(AudioDevice::OpenLoopback(LoopbackRate, limited))) return true;
+  Log::Warning("No audio device could be opened: the game will be silent");
+  return false;
+}
+
+bool AudioSystem::Use(std::unique_ptr<AudioDevice> opened) {
+  effects.reset();
+  device = std::move(opened);
+  if (!device) return false;
+  // The bus is mixed by hand, a block at a time, into the output's stream.
   effects = AudioDevice::OpenLoopback(LoopbackRate, false);
+  if (!effects || !device->OpenStream()) {
+    effects.reset();
+    Log::Warning("The effects bus could not be opened: they play unheld");
+  }
   limiter = std::make_unique<Limiter>(effectsSettings, LoopbackRate);
-  if (!effects) Log::Warning("The effects bus could not be opened: they play unheld");
-  if (effects && !speakers) FeedEffects(LoopbackAhead);
+  retuned = false;
+  if (effects) {
+    std::ranges::fill(busBlock, 0.F);
+    device->Stream(std::span(busBlock).first(2 * StreamLead), LoopbackRate);
+  }
   SetVolume(volume);
   return true;
+}
+
+void AudioSystem::CloseSpeakers() {
+  if (!speakers) return;
+  // This waits for the block being mixed, and no other starts.
+  SDL_CloseAudioDevice(std::exchange(speakers, 0));
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  effects.reset();
+  device.reset();
 }
 
 AudioDevice* AudioSystem::Device(bool effectsBus) const {
   return effectsBus && effects ? effects.get() : device.get();
 }
 
-void AudioSystem::SetEffectsBus(float driveDecibels, float ceilingDecibels) {
-  effectsSettings.drive = Amplitude(driveDecibels);
-  effectsSettings.ceiling = Amplitude(ceilingDecibels);
-  if (limiter) limiter = std::make_unique<Limiter>(effectsSettings, LoopbackRate);
-}
-
-std::vector<float> AudioSystem::Listen(float seconds) {
-  const auto frames = static_cast<int>(std::lround(seconds * LoopbackRate));
-  std::vector<float> samples(2 * static_cast<std::size_t>(frames));
-  if (effects) FeedEffects(frames);
-  if (device) device->Render(samples);
-  return samples;
-}
-
-void AudioSystem::OnEndFrame() {
-  if (!toSpeakers || !effects) return;
-  const int wanted = static_cast<int>(SpeakersAhead * LoopbackRate) - device->StreamedAhead();
-  if (wanted > 0) FeedEffects(wanted);
-}
-
-void AudioSystem::FeedEffects(int frames) {
-  std::vector<float> samples(2 * static_cast<std::size_t>(frames));
-  effects->Render(samples);
-  limiter->Process(samples);
-  device->Stream(samples, LoopbackRate);
+void AudioSystem::SetEffectsBus(std::optional<float> driveDecibels,
+                                std::optional<float> ceilingDecibels) {
+  if (driveDecibels) effectsSettings.drive = Amplitude(*driveDecibels);
+  if (ceilingDecibels) effectsSettings.ceiling = Amplitude(*ceilingDecibels);
+  const std::scoped_lock lock(handoff);
+  handedSettings = effectsSettings;
+  retuned = true;
 }
 
 void AudioSystem::SetVolume(float decibels) {
   constexpr float Silence = -80;
   volume = decibels;
   if (device) device->SetGain(volume > Silence ? Amplitude(volume) : 0);
+}
+
+AudioSystem::Statistics AudioSystem::MixStatistics() const {
+  return {mixedFrames.load(std::memory_order_relaxed),
+          static_cast<double>(mixingNanoseconds.load(std::memory_order_relaxed)) * 1e-9};
+}
+
+void AudioSystem::OnEndFrame() {
+  if (speakers && SDL_GetAudioDeviceStatus(speakers) == SDL_AUDIO_STOPPED) {
+    Log::Warning("The audio device was lost: the game goes on in silence");
+    CloseSpeakers();
+  }
+  Publish();
+}
+
+void AudioSystem::Publish() {
+  if (!device) return;
+  const std::scoped_lock lock(handoff);
+  if (effects) effects->Publish();
+  device->Publish();
+}
+
+std::vector<float> AudioSystem::Listen(float seconds) {
+  const auto frames = static_cast<int>(std::lround(seconds * LoopbackRate));
+  std::vector<float> samples(2 * static_cast<std::size_t>(frames));
+  Publish();
+  if (device && !speakers) Mix(samples);
+  return samples;
+}
+
+void AudioSystem::Pull(void* system, unsigned char* bytes, int length) {
+  auto* floats = reinterpret_cast<float*>(bytes);  // NOLINT(*-reinterpret-cast): SDL's own format
+  static_cast<AudioSystem*>(system)->Mix(
+      {floats, static_cast<std::size_t>(length) / sizeof(float)});
+}
+
+void AudioSystem::Mix(std::span<float> stereo) {
+  const auto start = std::chrono::steady_clock::now();
+  {
+    const std::scoped_lock lock(handoff);
+    if (effects) effects->TakePublished();
+    device->TakePublished();
+    if (std::exchange(retuned, false)) limiter->Retune(handedSettings);
+  }
+  if (effects) effects->Apply();
+  device->Apply();
+  for (std::size_t at = 0; at < stereo.size(); at += 2 * BlockFrames) {
+    MixBlock(stereo.subspan(at, std::min<std::size_t>(2 * BlockFrames, stereo.size() - at)));
+  }
+  AudioDevice::ReleaseThread();
+  mixedFrames.fetch_add(stereo.size() / 2, std::memory_order_relaxed);
+  const auto spent = std::chrono::steady_clock::now() - start;
+  mixingNanoseconds.fetch_add(
+      static_cast<std::uint64_t>(
+          std::chrono::duration_cast<std::chrono::nanoseconds>(spent).count()),
+      std::memory_order_relaxed);
+}
+
+void AudioSystem::MixBlock(std::span<float> stereo) {
+  if (effects) {
+    const auto bus = std::span(busBlock).first(stereo.size());
+    effects->Render(bus);
+    limiter->Process(bus);
+    device->Stream(bus, LoopbackRate);
+  }
+  device->Render(stereo);
 }
 
 }  // namespace Engine

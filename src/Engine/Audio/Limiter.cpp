@@ -7,12 +7,22 @@ namespace Engine {
 
 Limiter::Limiter(Settings settings, int sampleRate)
     : settings(settings),
+      sampleRate(sampleRate),
       lookahead(std::max(1, static_cast<int>(std::lround(settings.lookaheadSeconds * sampleRate)))),
       recovery(1 - std::exp(-1 / (settings.releaseSeconds * static_cast<float>(sampleRate)))),
       delayed(2 * static_cast<std::size_t>(lookahead)),
       needed(static_cast<std::size_t>(lookahead) + 1, 1.F),
       held(static_cast<std::size_t>(lookahead), 1.F),
       heldSum(lookahead) {}
+
+void Limiter::Retune(Settings newSettings) {
+  if (newSettings.lookaheadSeconds != settings.lookaheadSeconds) {
+    *this = Limiter(newSettings, sampleRate);
+    return;
+  }
+  settings = newSettings;
+  recovery = 1 - std::exp(-1 / (settings.releaseSeconds * static_cast<float>(sampleRate)));
+}
 
 void Limiter::Process(std::span<float> stereo) {
   const std::uint64_t window = needed.size();

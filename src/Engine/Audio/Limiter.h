@@ -24,12 +24,17 @@ class Limiter {
 
   Limiter(Settings settings, int sampleRate);
 
+  /// Takes new settings without a jump: what is held and the gain so far carry on. A change of the
+  /// lookahead starts afresh.
+  void Retune(Settings newSettings);
+
   /// Left and right in turn, in place. The sound comes out `Delay` frames late.
   void Process(std::span<float> stereo);
   int Delay() const { return lookahead; }
 
  private:
   Settings settings;
+  int sampleRate;
   int lookahead;
   float recovery;
 

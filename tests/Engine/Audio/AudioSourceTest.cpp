@@ -1,16 +1,12 @@
 #include "Engine/Audio/AudioSource.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
-#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <numbers>
 #include <span>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "Engine/Audio/AudioMixer.h"
@@ -141,6 +137,54 @@ TEST_F(AudioSourceTest, EveryCopyOfAClipIsHeardForTheGameDecidesWhichToMerge) {
   EXPECT_NEAR(Peak(), 3 * alone, 0.03F);
 }
 
+TEST_F(AudioSourceTest, TheBusLimiterCarriesOnThroughItsSettingsAndAMixerThatGivesNone) {
+  ASSERT_TRUE(Audio().OpenLoopback(false));
+  constexpr auto Settings = "{AudioMixer: {effectsDrive: 12, effectsCeiling: -12}}";
+  Spawn(Settings);
+  AudioSource& source = SpawnSource();
+  source.Effects = true;
+  source.SetLoop(true);
+  source.Play();
+  const float held = Peak();
+  EXPECT_NEAR(held, 0.251F, 0.01F);
+
+  Spawn("{AudioMixer: {}}");
+  Spawn(Settings);
+  const auto heard = Audio().Listen(0.1F);
+  EXPECT_NEAR(std::ranges::max(heard), held, 0.01F);
+  constexpr std::size_t Millisecond = 2 * AudioSystem::LoopbackRate / 1000;
+  for (std::size_t at = 0; at + Millisecond <= heard.size(); at += Millisecond) {
+    const auto slice = std::span(heard).subspan(at, Millisecond);
+    const float loudest =
+        std::abs(std::ranges::max(slice, {}, [](float s) { return std::abs(s); }));
+    EXPECT_GT(loudest, held / 2) << "a gap at " << at / Millisecond << " ms";
+  }
+}
+
+/// OpenAL reads its settings once for each process, so this runs in one of its own. A device
+/// allowed only the voices leaves the bus's stream unmade.
+TEST_F(AudioSourceTest, ABusThatCannotBeMadeIsToldOnceAndTheWorldPlaysUnheld) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const auto config = dataFolder.Path() / "openal.conf";
+  std::ofstream(config) << "[general]\nsources = 48\n";
+  const auto openAndPlay = [&] {
+    setenv("ALSOFT_CONF", config.c_str(), 1);
+    if (!Audio().OpenLoopback()) std::_Exit(100);
+    AudioSource& source = SpawnSource();
+    source.Effects = true;
+    source.SetLoop(true);
+    source.Play();
+    float peak = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+      RunFrames(1);
+      for (const float sample : Audio().Listen(FrameTime)) peak = std::max(peak, sample);
+    }
+    const bool toldOnce = warnings.size() == 1 && warnings[0].find("bus") != std::string::npos;
+    std::_Exit(toldOnce && peak > 0.2F ? 0 : 101);
+  };
+  EXPECT_EXIT(openAndPlay(), testing::ExitedWithCode(0), "");
+}
+
 TEST_F(AudioSourceTest, EveryShippedClipIsHeard) {
   ASSERT_TRUE(Audio().OpenLoopback());
   AudioSource& source = SpawnSource();
@@ -162,65 +206,6 @@ TEST_F(AudioSourceTest, AFileCutShortPlaysWhatThereIsAndAnotherKindIsRefused) {
   WriteAsset("audio/TestHead.wav", tone.substr(0, 30));
   EXPECT_THROW(AudioClip::Find("TestHead"), DataError);
   EXPECT_THROW(Spawn("{name: Speaker, AudioSource: {clip: NoSuchSound}}"), DataError);
-}
-
-/// OpenAL picks its drivers once for each process, so this runs in one of its own.
-TEST(AudioDeviceDeathTest, NoDeviceMeansOneWarning) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const auto openWithNoDriver = [] {
-    setenv("ALSOFT_DRIVERS", "none", 1);
-    int warnings = 0;
-    const LogListener listener(
-        [&](LogLevel level, auto) { warnings += level == LogLevel::Warning; });
-    const World world;
-    const bool opened = GetSystem<AudioSystem>().OpenDevice();
-    std::_Exit(opened ? 100 : warnings);
-  };
-  EXPECT_EXIT(openWithNoDriver(), testing::ExitedWithCode(1), "");
-}
-
-/// What the speakers play, written by OpenAL's wave writer: the effects bus is fed frame by frame,
-/// in real time, and must play without a gap. OpenAL picks its drivers once for each process, so
-/// this runs in one of its own.
-TEST_F(AudioSourceTest, TheSpeakersPlayTheEffectsBusWithoutAGap) {
-  GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const auto file = dataFolder.Path() / "speakers.wav";
-  const auto config = dataFolder.Path() / "openal.conf";
-  std::ofstream(config) << "[general]\ndrivers = wave\nchannels = stereo\nsample-type = int16\n"
-                           "frequency = 44100\n[wave]\nfile = "
-                        << file.string() << "\n";
-  const auto playAndRead = [&] {
-    setenv("ALSOFT_CONF", config.c_str(), 1);
-    if (!Audio().OpenDevice()) std::_Exit(100);
-    AudioSource& source = SpawnSource();
-    source.Effects = true;
-    source.SetLoop(true);
-    source.Play();
-    for (int frame = 0; frame < 40; ++frame) {
-      RunFrames(1);
-      std::this_thread::sleep_for(std::chrono::milliseconds(16));
-    }
-    world.reset();
-
-    std::ifstream wave(file, std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(wave), {}};
-    const std::size_t data = bytes.find("data");
-    if (data == std::string::npos) std::_Exit(101);
-    std::vector<std::int16_t> samples((bytes.size() - data - 8) / 2);
-    std::memcpy(samples.data(), bytes.data() + data + 8, 2 * samples.size());
-    // Every 10 ms from a tenth of a second in, until the end of the loud part, carries the tone.
-    constexpr std::size_t Slice = 2 * 441;
-    std::size_t first = 0;
-    while (first < samples.size() && std::abs(samples[first]) < 1000) ++first;
-    if (samples.size() < first + 50 * Slice) std::_Exit(102);
-    for (std::size_t at = first + 10 * Slice; at < first + 50 * Slice; at += Slice) {
-      const auto loudest = std::ranges::max(std::span(samples).subspan(at, Slice), {},
-                                            [](std::int16_t s) { return std::abs(s); });
-      if (std::abs(loudest) < 8000) std::_Exit(103);
-    }
-    std::_Exit(0);
-  };
-  EXPECT_EXIT(playAndRead(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

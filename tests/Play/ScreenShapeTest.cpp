@@ -275,10 +275,17 @@ TEST_F(ScreenShapeTest, ADragBesideTheColumnSteersTheHeroWithTheWholeStickInSigh
       driver->FingerDown(0, pressed);
       driver->FingerMove(0, pressed + Vec2(0, 60));
       driver->Wait(0.5F);
+      // Pushed as far as it goes away from the column, the knob stays in sight too.
+      driver->FingerMove(0, pressed + Vec2(x < 0 ? -400 : 400, 60));
+      driver->Wait(0.5F);
       const auto stick =
           Covered(Scenes::FindObject("InputPanel/Joystick")->RequireComponent<Graphic>());
-      ASSERT_TRUE(stick);
-      EXPECT_NEAR(x < 0 ? stick->area.Min.x : stick->area.Max.x, x < 0 ? 0 : 1, 0.01F);
+      const auto knob =
+          Covered(Scenes::FindObject("InputPanel/Joystick/Knob")->RequireComponent<Graphic>());
+      ASSERT_TRUE(stick && knob);
+      EXPECT_NEAR(x < 0 ? knob->area.Min.x : knob->area.Max.x, x < 0 ? 0 : 1, 0.01F);
+      EXPECT_GE(stick->area.Min.x, 0);
+      EXPECT_LE(stick->area.Max.x, 1);
       EXPECT_NEAR(stick->area.Center().y, 0.4F, 0.01F);
       driver->FingerUp(0);
       driver->Wait(0.2F);

@@ -74,8 +74,11 @@ Vec2 AssaultInputPanel::GetLocalPosition(const PointerEvent& event) const {
 Vec2 AssaultInputPanel::ShownAt(Vec2 origin) const {
   const Rect panel = rect->LocalRect();
   if (panel.Contains(origin)) return origin;
-  // A drag from beside the screen of a wide window shows the whole stick at the screen's edge.
-  const Vec2 inset = glm::min(joystickAnchor->Size() / 2.F, panel.Size() / 2.F);
+  // A drag from beside the screen of a wide window shows the whole stick at the screen's edge,
+  // its handle too, however far it is pushed.
+  const Vec2 reach =
+      glm::max(joystickAnchor->Size() / 2.F, Vec2(joystickRange) + joystickHandle->Size() / 2.F);
+  const Vec2 inset = glm::min(reach, panel.Size() / 2.F);
   return glm::clamp(origin, panel.Min + inset, panel.Max - inset);
 }
 

@@ -37,7 +37,9 @@ class UnbrokenSoundTest : public GameTest {
 
 /// The win screen's first drawing on a big phone is one of the longest frames of the game.
 TEST_F(UnbrokenSoundTest, TheWinScreensFirstDrawingOnABigPhoneCutsNoWorldSound) {
-  WriteAsset("audio/Hum.wav", Speakers::ToneFile(2500, 4));
+  // Loud enough to stand well above what else the game plays at its pitch, which reaches a tenth of
+  // full scale, also while the limiters hold it down under the win's loudest moment.
+  WriteAsset("audio/Hum.wav", Speakers::ToneFile(2500, 4, 0.9F));
   UseLevels({TestLevels::LoneGuard, TestLevels::LoneGuard});
   const auto output = dataFolder.Path() / "speakers.raw";
   const Speakers::OnDisk disk(output);

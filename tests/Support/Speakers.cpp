@@ -12,7 +12,7 @@
 
 namespace Speakers {
 
-std::string ToneFile(int hertz, float seconds) {
+std::string ToneFile(int hertz, float seconds, float strength) {
   std::string bytes;
   const auto put = [&](int value, int size) {
     for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> (8 * i));
@@ -23,7 +23,7 @@ std::string ToneFile(int hertz, float seconds) {
   bytes += "data";
   put(2 * frames, 4);
   for (int i = 0; i < frames; ++i) {
-    put(static_cast<int>(16384 * std::sin(2 * std::numbers::pi * hertz * i / 8000)), 2);
+    put(static_cast<int>(strength * 32767 * std::sin(2 * std::numbers::pi * hertz * i / 8000)), 2);
   }
   return bytes;
 }

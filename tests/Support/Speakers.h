@@ -12,8 +12,8 @@ namespace Speakers {
 
 constexpr int Rate = 44100;
 
-/// A WAV file of a sine at half of full scale, 8000 frames a second.
-std::string ToneFile(int hertz, float seconds);
+/// A WAV file of a sine, 8000 frames a second, at a share of full scale.
+std::string ToneFile(int hertz, float seconds, float strength = 0.5F);
 
 /// While it lives, the speakers that open write to the file.
 class OnDisk {

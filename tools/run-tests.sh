@@ -8,7 +8,16 @@ cd "$(dirname "${BASH_SOURCE[0]}")/../build/$1"
 run_part() {
   local log="test-logs/$1.$2.log"
   GTEST_SHARD_INDEX=$2 timeout 600 "./$1" --gtest_brief=1 >"$log" 2>&1 && return
-  echo "FAILED with status $?: $1, part $2"
+  local status=$?
+  # Now and then the leak sanitizer's own tracer crashes in the leak check at exit, after every
+  # test has passed, and reports nothing about the program. Such a part is run once more.
+  if grep -q "LeakSanitizer has encountered a fatal error" "$log" && ! grep -q "ERROR: " "$log" &&
+    grep -q "^\[  PASSED  \]" "$log" && ! grep -q "^\[  FAILED  \]" "$log"; then
+    echo "The leak sanitizer itself failed after $1, part $2, had passed; running that part again"
+    GTEST_SHARD_INDEX=$2 timeout 600 "./$1" --gtest_brief=1 >"$log" 2>&1 && return
+    status=$?
+  fi
+  echo "FAILED with status $status: $1, part $2"
   cat "$log"
   return 1
 }

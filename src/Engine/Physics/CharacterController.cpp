@@ -40,8 +40,8 @@ class Walker {
     }
   }
 
-  /// After a move that something stopped nearly head-on, steps aside toward the nearest place within
-  /// the reach from which the move would go on, if the way there is clear.
+  /// After a move that something stopped nearly head-on, steps aside toward the nearest place
+  /// within the reach from which the move would go on, if the way there is clear.
   void SlipAside(Vec3 motion, float reach) {
     const Vec3 wanted(motion.x, 0, motion.z);
     const float length = glm::length(wanted);
@@ -54,8 +54,8 @@ class Walker {
     const float leftAside = Opening(-right, ahead, reach);
     if (std::min(rightAside, leftAside) > reach) return;
     // A tie goes the way the wall has already slid it, so that it does not dither.
-    const bool goRight = rightAside < leftAside ||
-                         (rightAside == leftAside && glm::dot(Travel(), right) >= 0);
+    const bool goRight =
+        rightAside < leftAside || (rightAside == leftAside && glm::dot(Travel(), right) >= 0);
     const float aside = goRight ? rightAside : leftAside;
     Walk((goRight ? right : -right) * std::min(length, aside));
   }

@@ -23,7 +23,9 @@ using namespace Engine;
 /// A cell of a plan, a metre wide: its x and its z, which is up the plan.
 using Cell = std::pair<int, int>;
 
-Cell operator+(Cell cell, Cell step) { return {cell.first + step.first, cell.second + step.second}; }
+Cell operator+(Cell cell, Cell step) {
+  return {cell.first + step.first, cell.second + step.second};
+}
 Cell operator-(Cell cell, Cell other) {
   return {cell.first - other.first, cell.second - other.second};
 }
@@ -51,12 +53,12 @@ std::map<std::string, std::set<Cell>> PaintedWays(const SceneObject& scene) {
   return ways;
 }
 
-/// Guards, turrets too, stand in the way only until the hero has dealt with them.
+/// Characters walk on, and a turret is the hero's to deal with: neither closes a way.
 bool IsGuard(const Collider& collider) {
   const auto* actor = collider.Object().GetComponent<GameModel::Actors::Actor>();
   return dynamic_cast<const CharacterController*>(&collider) ||
-         (actor && GameModel::Actors::Affiliation::Of(*actor) ==
-                       GameModel::Actors::Affiliation::Enemy);
+         (actor &&
+          GameModel::Actors::Affiliation::Of(*actor) == GameModel::Actors::Affiliation::Enemy);
 }
 
 /// Whether the hero is stopped in that cell: by a wall, a pool's kerb or a barrel.
@@ -100,8 +102,7 @@ void CheckTrackEnds(const std::set<Cell>& track, const Suspect& suspect) {
 
 /// From the last arrow of a row, the way goes on up the plan to more of a way, or through an
 /// opening, before anything stops the hero.
-void CheckArrows(const std::set<Cell>& arrows, const std::set<Cell>& ways,
-                 const Suspect& suspect) {
+void CheckArrows(const std::set<Cell>& arrows, const std::set<Cell>& ways, const Suspect& suspect) {
   constexpr int Farthest = 200;
   for (const Cell cell : arrows) {
     if (arrows.contains(cell + UpThePlan)) continue;

@@ -108,7 +108,8 @@ TEST_F(OpeningsTest, AtASlantPastAPillarsCornerTheHeroSlidesOnWithoutAStop) {
     for (int frame = 0; frame < 150; ++frame) {
       RunFrames(1);
       const Vec3 now = hero->GetTransform().Position();
-      slowest = std::min(slowest, glm::length(now - last) / (Movement_Speed(hero->Attributes)->Value() * FrameTime));
+      slowest = std::min(slowest, glm::length(now - last) /
+                                      (Movement_Speed(hero->Attributes)->Value() * FrameTime));
       last = now;
     }
     EXPECT_GT(slowest, 0.3F);

@@ -143,7 +143,7 @@ plan: |
   #########
   #.a...b.#
   #########
-  #.......#
+  #::.....#
   #.c.....#
   #.......#
   #...e...#
@@ -161,15 +161,31 @@ objects:
   - {name: Crate 1, template: Crate, at: [7, 0.5, 2]}
   - {name: Crate 1, template: Crate, at: [7, 0.5, 3]}
 )");
+  WriteAsset("scenes/BotchedBase.yaml", R"(
+base: BaseLevel
+plan: |
+  #######
+  #.....#
+  #.....#
+  #..:..#
+  #..Pa.#
+  #######
+objects:
+  - {template: Sentry, with: {id: 1, post: $a, facing: 90, then: 95}}
+)");
   StartRun();
   Enter("Botched");
   CheckLevel(Data().Configs, "Botched", faults);
   WatchRounds("Botched");
+  Enter("BotchedBase");
+  CheckLevel(Data().Configs, "BotchedBase", faults);
   ExpectFault("Botched.yaml: PistolGunner 1 is out of the player's reach");
   ExpectFault("Botched.yaml: PistolGunner 2 cannot walk to his point");
   ExpectFault("Botched.yaml: Turret 4 notices the start");
   ExpectFault("Botched.yaml: Shotgunner 5 has no route");
   ExpectFault("Botched.yaml: Crate 1 is there twice");
+  ExpectFault("Botched.yaml: has a track that runs into a wall at 0, 9");
+  ExpectFault("BotchedBase.yaml: has arrows at 3, 2 that point into a wall at 3, 5");
 }
 
 }  // namespace

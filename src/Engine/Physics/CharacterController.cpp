@@ -40,6 +40,26 @@ class Walker {
     }
   }
 
+  /// After a move that something stopped nearly head-on, steps aside toward the nearest place
+  /// within the reach from which the move would go on, if the way there is clear.
+  void SlipAside(Vec3 motion, float reach) {
+    const Vec3 wanted(motion.x, 0, motion.z);
+    const float length = glm::length(wanted);
+    constexpr float HeadOn = 0.1F;  // Of the move: a slant past this slides along by itself.
+    if (length < Flush || glm::dot(Travel(), wanted) > HeadOn * length * length) return;
+
+    const Vec3 ahead = wanted / length;
+    const Vec3 right = glm::cross(Axis::Up, ahead);
+    const float rightAside = Opening(right, ahead, reach);
+    const float leftAside = Opening(-right, ahead, reach);
+    if (std::min(rightAside, leftAside) > reach) return;
+    // A tie goes the way the wall has already slid it, so that it does not dither.
+    const bool goRight =
+        rightAside < leftAside || (rightAside == leftAside && glm::dot(Travel(), right) >= 0);
+    const float aside = goRight ? rightAside : leftAside;
+    Walk((goRight ? right : -right) * std::min(length, aside));
+  }
+
   /// True when there is ground within the drop, on which it then stands.
   bool Land(float drop) {
     if (around.AboveGround > drop) return false;
@@ -75,6 +95,31 @@ class Walker {
     pose.Position = end;
     around = atEnd;
     return true;
+  }
+
+  /// How far along `side` the nearest place lies from which it could go `ahead` by its own radius,
+  /// with room all the way there; more than the reach when there is none within it.
+  float Opening(Vec3 side, Vec3 ahead, float reach) {
+    constexpr float Step = 0.05F;
+    const float radius = self.WorldBounds.Extents.x;
+    const Vec3 from = pose.Position;
+    float found = reach + 1;
+    for (float aside = Step; aside <= reach + Flush; aside += Step) {
+      const Vec3 beside = from + side * aside;
+      if (!FitsAt(beside)) break;
+      if (FitsAt(beside + ahead * (radius / 2)) && FitsAt(beside + ahead * radius)) {
+        found = aside;
+        break;
+      }
+    }
+    pose.Position = from;
+    around = LookAround();
+    return found;
+  }
+
+  bool FitsAt(Vec3 at) {
+    pose.Position = at;
+    return LookAround().Overlap <= Snug;
   }
 
   Surroundings LookAround() const {
@@ -133,6 +178,7 @@ void CharacterController::Move(Vec3 motion) {
   const float drop = std::max(grounded ? stepOffset : 0, Footing);
   Walker walker(Proxy().Refresh(), slopeLimit, drop);
   walker.Walk(motion);
+  if (cornerSlip > 0) walker.SlipAside(motion, cornerSlip);
   grounded = walker.Land(motion.y > 0 ? Flush : drop);
   if (!IsZero(walker.Travel())) {
     GetTransform().SetPosition(GetTransform().Position() + walker.Travel());
@@ -143,6 +189,7 @@ void CharacterController::Describe(MemberTable& members) {
   CapsuleCollider::Describe(members);
   members.Field("slopeLimit", slopeLimit);
   members.Field("stepOffset", stepOffset);
+  members.Field("cornerSlip", cornerSlip);
 }
 
 }  // namespace Engine

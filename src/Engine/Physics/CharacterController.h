@@ -22,6 +22,10 @@ class CharacterController final : public CapsuleCollider {
  private:
   float slopeLimit = 45;     ///< In degrees.
   float stepOffset = 0.15F;  ///< The deepest drop that it walks down without leaving the ground.
+  /// How far aside, in metres, a move that a wall stops head-on looks for an opening to slip into,
+  /// stepping aside toward it at the move's own pace. A thumb is not exact enough to hit a doorway
+  /// that is barely wider than the body; 0 leaves a stopped move stopped.
+  float cornerSlip = 0;
   bool grounded = false;
 };
 

@@ -13,6 +13,10 @@
 #include "GameModel/GameConfigs/Configs.h"
 
 // What content must keep to for the game's logic to work. docs/content.md tells it in prose.
+namespace Engine {
+class SceneObject;
+}
+
 namespace ContentRules {
 
 using GameModel::Attributes::Sheet;
@@ -51,6 +55,9 @@ void CheckTemplates(const Configs& configs, Faults& faults);
 void CheckEverythingIsMet(const Configs& configs, Faults& faults);
 /// The level that has just been loaded.
 void CheckLevel(const Configs& configs, const std::string& levelId, Faults& faults);
+/// The tracks and walkways painted on a loaded level's floor lead where the hero can walk.
+void CheckTracks(const Engine::SceneObject& scene, Engine::Vec3 start, const std::string& file,
+                 Faults& faults);
 
 /// The members of a set, or a text as the only one; none for "None" and for no such attribute.
 std::vector<std::string> IdsIn(const Sheet& sheet, std::string_view attributeId);

@@ -145,6 +145,7 @@ void CheckLevel(const Configs& configs, const std::string& levelId, Faults& faul
   suspect.Require(static_cast<bool>(level.CameraBounds), "has no camera bounds");
   suspect.Require(!level.Enemies().empty(), "has no enemy, and is won at once");
   CheckBoxes(*scene, file, faults);
+  CheckTracks(*scene, PositionOf(*level.Player()), file, faults);
 
   std::set<std::string> names;
   for (const auto& registry :

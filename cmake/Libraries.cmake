@@ -6,7 +6,7 @@ find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(yaml-cpp REQUIRED)
-pkg_check_modules(Devices REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf glesv2 openal x11)
+pkg_check_modules(Devices REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf glesv2 openal)
 pkg_check_modules(Bullet REQUIRED IMPORTED_TARGET bullet)
 pkg_check_modules(ImGui REQUIRED IMPORTED_TARGET imgui stb)
 

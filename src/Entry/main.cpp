@@ -23,10 +23,11 @@ int Play(Entry::GameSettings settings, const Surface::WindowSettings& windowSett
   settings.Seed = std::random_device()();
   Entry::Game game(settings);
   Application::Get().SystemLanguage = Device::Language();
-  GetSystem<AudioSystem>().OpenDevice();
 
   Window window(*surface);
   if (debug) window.OfferDebugPanel(Cheats::DebugOptions::Current().List());
+  // After the window's settings, which the speakers' thread reads as it starts.
+  GetSystem<AudioSystem>().OpenDevice();
   Entry::Game::Boot();
   window.Run(game.World());
   return Application::Get().ExitCode();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <string>
 
 #include "Engine/Audio/AudioSystem.h"
@@ -10,6 +9,7 @@
 #include "Runtime/Behaviours/Weapons/Loadout.h"
 #include "Runtime/Behaviours/Weapons/Shot.h"
 #include "Support/GameplayTest.h"
+#include "Support/Speakers.h"
 
 namespace GameModel::Services {
 namespace {
@@ -22,18 +22,7 @@ using Runtime::Behaviours::Shot;
 /// A second of 240 Hz at a quarter of full scale: copies that start whole frames apart, at 30, 60
 /// or 120 frames a second, stand in phase, so that two heard together peak twice as high as one.
 std::string HumFile() {
-  constexpr int Rate = 24000;
-  std::string bytes;
-  const auto put = [&](int value, int size) {
-    for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> (8 * i));
-  };
-  bytes += "RIFF....WAVEfmt ";
-  for (const int word : {16, 1 | 1 << 16, Rate, 2 * Rate, 2 | 16 << 16}) put(word, 4);
-  bytes += "data";
-  put(2 * Rate, 4);
-  for (int i = 0; i < Rate; ++i)
-    put(static_cast<int>(8192 * std::sin(i * std::numbers::pi / 50)), 2);
-  return bytes;
+  return Speakers::ToneFile({.hertz = 240, .seconds = 1, .strength = 0.25F, .rate = 24000});
 }
 
 /// The player with a pistol, and guards whose pistols play the same clip at a third of its volume,

@@ -4,7 +4,11 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <initializer_list>
 #include <numbers>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Audio/AudioClip.h"
@@ -13,6 +17,7 @@
 #include "GameModel/Services/SoundEffects/AudioPlayer.h"
 #include "Runtime/Behaviours/Health/Damage.h"
 #include "Support/GameTest.h"
+#include "Support/Speakers.h"
 
 namespace {
 
@@ -185,15 +190,23 @@ class SoundMixTest : public GameTest {
     driver->Until("MainScreen", 5);
   }
 
-  /// Runs the game, and measures what comes out of the speakers.
-  Loudness Listen(float seconds) {
+  /// Runs the game for that long, or until that popup is on top, and adds what comes out of the
+  /// speakers to `heard`.
+  void Hear(float seconds, std::string_view popup = {}) {
     constexpr float Slice = 1.F / Playtest::Driver::FrameRate;
-    Samples heard;
     for (int frame = 0; frame < static_cast<int>(seconds / Slice); ++frame) {
+      if (!popup.empty() && Playtest::TopPopup() == popup) return;
       driver->RunFrame();
       const Samples slice = GetSystem<AudioSystem>().Listen(Slice);
       heard.insert(heard.end(), slice.begin(), slice.end());
     }
+    if (!popup.empty()) ADD_FAILURE() << "no " << popup;
+  }
+
+  /// Runs the game, and measures what comes out of the speakers.
+  Loudness Listen(float seconds) {
+    heard.clear();
+    Hear(seconds);
     Loudness loudness = MeasureLoudness(heard);
     loudness.TruePeak = TruePeak(heard);
     return loudness;
@@ -208,6 +221,8 @@ class SoundMixTest : public GameTest {
     }
     return barrels;
   }
+
+  Samples heard;
 };
 
 TEST_F(SoundMixTest, ALevelPlaysAboutAsLoudAsTheMainScreen) {
@@ -220,6 +235,8 @@ TEST_F(SoundMixTest, ALevelPlaysAboutAsLoudAsTheMainScreen) {
   const Loudness calm = Listen(5);
   EXPECT_GT(calm.Lufs, -21);
   EXPECT_NEAR(calm.Lufs, menu.Lufs, 4) << "entering a level must not drop or jump";
+  RecordProperty("menu", fmt::format("{:.2f} LUFS", menu.Lufs));
+  RecordProperty("calm", fmt::format("{:.2f} LUFS", calm.Lufs));
 }
 
 TEST_F(SoundMixTest, TheFirefightIsTheLoudestAndKeepsItsHeadroom) {
@@ -235,6 +252,8 @@ TEST_F(SoundMixTest, TheFirefightIsTheLoudestAndKeepsItsHeadroom) {
   const Loudness fight = Listen(4);
   EXPECT_GT(fight.Lufs, combatMusic.Lufs + 4) << "the shots must stand over the music";
   EXPECT_LE(fight.TruePeak, -1) << "less than 1 dB of headroom";
+  RecordProperty("overTheMusic", fmt::format("{:.2f} LU", fight.Lufs - combatMusic.Lufs));
+  RecordProperty("truePeak", fmt::format("{:.2f} dBTP", fight.TruePeak));
 }
 
 TEST_F(SoundMixTest, ARowOfBarrelsGoingOffTogetherStandsOverTheMusicAndKeepsTheHeadroom) {
@@ -258,6 +277,56 @@ TEST_F(SoundMixTest, ARowOfBarrelsGoingOffTogetherStandsOverTheMusicAndKeepsTheH
     const Loudness blast = Listen(3);
     EXPECT_GT(blast.Loudest, music.Loudest + 6) << "a blast must stand over the music";
     EXPECT_LE(blast.TruePeak, -1);
+    RecordProperty(fmt::format("row{}OverTheMusic", row),
+                   fmt::format("{:.2f} LU", blast.Loudest - music.Loudest));
+    RecordProperty(fmt::format("row{}TruePeak", row), fmt::format("{:.2f} dBTP", blast.TruePeak));
+  }
+}
+
+/// A session as a player has it, through the speakers' limiter: from the main screen into a level,
+/// a win whose jingle ends and the next level, the sound muted and back, a win left at once, and
+/// Home. Whatever comes in from silence, or goes into it, glides. The interface's clicks and the
+/// coin start on their first sample, as a shot does, by design: they are silent here, so that what
+/// is heard is the music and what the game does to it.
+TEST_F(SoundMixTest, NothingStartsFromSilenceOrStopsIntoItWithAStep) {
+  for (const char* crack : {"Click", "Select", "Coin"}) {
+    WriteAsset(fmt::format("audio/{}.wav", crack), Speakers::ToneFile({.strength = 0}));
+  }
+  UseLevels({TestLevels::LoneGuard, TestLevels::LoneGuard, TestLevels::LoneGuard});
+  Boot();
+  ASSERT_TRUE(GetSystem<AudioSystem>().OpenLoopback());
+  // Past the first lessons, which would hold the level.
+  Data().Player.MaxLevel = 3;
+  const auto win = [] {
+    const auto guard = Data().Level.Enemies().front();
+    const auto health = GameModel::Attributes::Durability_Health(guard->Attributes);
+    health->AddReduction("Test", health->Value());
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    std::string_view until;
+    float then;
+  };
+  const std::initializer_list<Step> session{
+      {"the main screen", [] {}, "MainScreen", 2},
+      {"a level", [&] { driver->Tap("PlayButton"); }, "none", 2},
+      {"a win", win, "WinScreen", 10},
+      {"the next level", [&] { driver->Tap("ContinueButton"); }, "none", 2},
+      {"a mute", [&] { driver->Tap("SettingsButton"), driver->Tap("SoundButton"); }, "", 1},
+      {"the sound back", [&] { driver->Tap("SoundButton"), driver->Tap("SettingsButton"); }, "", 1},
+      {"another win", win, "WinScreen", 1},
+      {"the win left at once", [&] { driver->Tap("ContinueButton"); }, "none", 2},
+      {"Home", [&] { driver->Tap("SettingsButton"), driver->Tap("HomeButton"); }, "MainScreen", 2}};
+  for (const Step& step : session) {
+    // With what came just before: a sound that the step stops ended there.
+    const std::size_t from = heard.size() - std::min<std::size_t>(heard.size(), 8820);
+    step.act();
+    if (!step.until.empty()) Hear(30, step.until);
+    Hear(step.then);
+    const float edge = Speakers::StepAtSilence(std::span(heard).subspan(from));
+    EXPECT_LT(edge, 0.01F) << step.what;
+    RecordProperty(step.what, fmt::format("{:.4f}", edge));
   }
 }
 

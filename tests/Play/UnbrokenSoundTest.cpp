@@ -39,7 +39,7 @@ class UnbrokenSoundTest : public GameTest {
 TEST_F(UnbrokenSoundTest, TheWinScreensFirstDrawingOnABigPhoneCutsNoWorldSound) {
   // Loud enough to stand well above what else the game plays at its pitch, which reaches a tenth of
   // full scale, also while the limiters hold it down under the win's loudest moment.
-  WriteAsset("audio/Hum.wav", Speakers::ToneFile(2500, 4, 0.9F));
+  WriteAsset("audio/Hum.wav", Speakers::ToneFile({.hertz = 2500, .seconds = 4, .strength = 0.9F}));
   UseLevels({TestLevels::LoneGuard, TestLevels::LoneGuard});
   const auto output = dataFolder.Path() / "speakers.raw";
   const Speakers::OnDisk disk(output);

@@ -7,8 +7,8 @@
 int main() {
   const auto surface = Engine::Surface::OpenWindow({.Title = "Engine showcase"});
   Engine::World world;
-  Engine::GetSystem<Engine::AudioSystem>().OpenDevice();
   Engine::Window window(*surface);
+  Engine::GetSystem<Engine::AudioSystem>().OpenDevice();
   Showcase::Load();
   window.Run(world);
 }

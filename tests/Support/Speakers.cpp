@@ -12,20 +12,52 @@
 
 namespace Speakers {
 
-std::string ToneFile(int hertz, float seconds, float strength) {
+std::string ToneFile(const Tone& tone) {
   std::string bytes;
   const auto put = [&](int value, int size) {
     for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> (8 * i));
   };
-  const int frames = static_cast<int>(seconds * 8000);
+  const int frames = static_cast<int>(tone.seconds * static_cast<float>(tone.rate));
   bytes += "RIFFxxxxWAVEfmt ";
-  for (const int word : {16, 1 | 1 << 16, 8000, 16000, 2 | 16 << 16}) put(word, 4);
-  bytes += "data";
+  for (const int word : {16, 1 | 1 << 16, tone.rate, 2 * tone.rate, 2 | 16 << 16}) put(word, 4);
+  bytes += "note";
+  put(1, 4);
+  bytes += "..data";
   put(2 * frames, 4);
   for (int i = 0; i < frames; ++i) {
-    put(static_cast<int>(strength * 32767 * std::sin(2 * std::numbers::pi * hertz * i / 8000)), 2);
+    const double turn = 2 * std::numbers::pi * tone.hertz * i / tone.rate + tone.phase;
+    put(static_cast<int>(std::lround(tone.strength * 32767 * std::sin(turn))), 2);
   }
   return bytes;
+}
+
+float StepAtSilence(std::span<const float> stereo) {
+  constexpr std::size_t Silent = Rate / 1000;
+  constexpr std::size_t Near = Rate / 5000;
+  constexpr float Quiet = 1e-4F;
+  std::vector<float> loudness;
+  for (std::size_t i = 0; i + 1 < stereo.size(); i += 2) {
+    loudness.push_back(std::max(std::abs(stereo[i]), std::abs(stereo[i + 1])));
+  }
+  const auto loudest = [&](std::size_t from, std::size_t to) {
+    from = std::min(from, loudness.size());
+    to = std::min(to, loudness.size());
+    return from < to ? *std::max_element(loudness.begin() + static_cast<std::ptrdiff_t>(from),
+                                         loudness.begin() + static_cast<std::ptrdiff_t>(to))
+                     : 0.F;
+  };
+  float step = 0;
+  std::size_t quietSince = 0;
+  for (std::size_t at = 0; at <= loudness.size(); ++at) {
+    if (at < loudness.size() && loudness[at] < Quiet) continue;
+    if (at - quietSince >= Silent) {
+      if (quietSince > 0)
+        step = std::max(step, loudest(quietSince - std::min(quietSince, Near), quietSince));
+      step = std::max(step, loudest(at, at + Near));
+    }
+    quietSince = at + 1;
+  }
+  return step;
 }
 
 OnDisk::OnDisk(std::filesystem::path file) : file(std::move(file)) {

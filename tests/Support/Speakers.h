@@ -12,8 +12,23 @@ namespace Speakers {
 
 constexpr int Rate = 44100;
 
-/// A WAV file of a sine, 8000 frames a second, at a share of full scale.
-std::string ToneFile(int hertz, float seconds, float strength = 0.5F);
+/// A sine at a share of full scale, as the game's clips are: 16-bit mono.
+struct Tone {
+  int hertz = 500;
+  float seconds = 1;
+  float strength = 0.5F;
+  int rate = 8000;
+  /// Where in its cycle the sine starts, in radians: a quarter turn starts on its crest.
+  double phase = 0;
+};
+
+/// A WAV file of the tone, with a chunk of odd length before its samples, as some tools write.
+std::string ToneFile(const Tone& tone);
+
+/// The largest sample within a fifth of a millisecond of a silence at least a millisecond long,
+/// on either side of it: what a sound that starts or stops with a step reaches at once, where one
+/// that glides stays near 0. Over stereo frames, left and right in turn.
+float StepAtSilence(std::span<const float> stereo);
 
 /// While it lives, the speakers that open write to the file.
 class OnDisk {

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Rendering/Renderer.h"
@@ -40,8 +41,8 @@ void Firefight(benchmark::State& state) {
   Renderer::Get().Draw();
 
   const auto mixedBefore = GetSystem<AudioSystem>().MixStatistics();
-  const std::size_t ownAllocations = AllocationCount();
-  const std::size_t allAllocations = AllocationCountOfAllThreads();
+  const std::size_t mixAllocations = HeapAllocationsOfThreadsNamed(SpeakersThread);
+  const std::size_t mixOpenAlCalls = SpeakersOpenAlCalls();
   double attackers = 0;
   double drawCalls = 0;
   double triangles = 0;
@@ -66,9 +67,17 @@ void Firefight(benchmark::State& state) {
       throw Failure("Nothing was mixed");
     }
     state.counters["mix_ms"] = {mixingMilliseconds, benchmark::Counter::kAvgIterations};
-    // What the other threads allocated: the speakers' thread is the only one of C++.
-    state.counters["mix_allocations"] = static_cast<double>(
-        (AllocationCountOfAllThreads() - allAllocations) - (AllocationCount() - ownAllocations));
+    // A block of the heap can be slow to get, and the speakers must never wait.
+    const std::size_t allocated = HeapAllocationsOfThreadsNamed(SpeakersThread) - mixAllocations;
+    // Nor wait on a lock of OpenAL's that the game's thread holds.
+    const std::size_t called = SpeakersOpenAlCalls() - mixOpenAlCalls;
+    state.counters["mix_allocations"] = static_cast<double>(allocated);
+    state.counters["mix_openal_calls"] = static_cast<double>(called);
+    if (allocated > 0 || called > 0) {
+      throw Failure("The speakers' thread allocated " + std::to_string(allocated) +
+                    " times and called OpenAL's sources, buffers or listener " +
+                    std::to_string(called) + " times");
+    }
     // And for each second of sound: the share of one core that it takes, in thousandths.
     state.counters["mix_ms_per_s"] =
         mixingMilliseconds * AudioSystem::LoopbackRate /

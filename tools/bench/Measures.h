@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstddef>
 #include <functional>
+#include <string_view>
 
 namespace Bench {
 
@@ -23,8 +24,14 @@ class Stopwatch {
 
 /// How often this thread has called `operator new`.
 std::size_t AllocationCount();
-/// How often any thread has. The libraries of C, the drivers' among them, do not call it.
-std::size_t AllocationCountOfAllThreads();
+/// How often the live threads whose names begin so have taken memory from the heap in any way:
+/// `malloc` and its kin as well, which the libraries of C, the drivers' among them, call.
+std::size_t HeapAllocationsOfThreadsNamed(std::string_view prefix);
+
+/// What SDL names the thread that asks for the speakers' sound.
+constexpr std::string_view SpeakersThread = "SDLAudio";
+/// How often that thread has called OpenAL's functions of sources, buffers and the listener.
+std::size_t SpeakersOpenAlCalls();
 
 /// What the whole program holds on the heap now.
 double HeapKibibytes();

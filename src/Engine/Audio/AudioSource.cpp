@@ -8,6 +8,13 @@
 #include "Engine/Scene/Scene.h"
 
 namespace Engine {
+namespace {
+
+/// A clip at least this long is a piece of music; every sound of the game is shorter.
+constexpr float TrackSeconds = 3;
+
+}  // namespace
+
 AudioDevice* AudioSource::OpenAudioDevice() const {
   return GetSystem<AudioSystem>().Device(Effects);
 }
@@ -53,7 +60,7 @@ void AudioSource::Play() {
   markTime = Time::UnscaledNow();
   markPosition = 0;
   auto* device = OpenAudioDevice();
-  ticket = device ? device->Play(clip, volume, pitch, loop) : 0;
+  ticket = device ? device->Play(clip, volume, pitch, loop, FadesIn()) : 0;
 }
 
 void AudioSource::Stop() {
@@ -61,6 +68,12 @@ void AudioSource::Stop() {
   if (auto* device = OpenAudioDevice(); device && IsPlaying()) device->Stop(ticket);
   started = false;
 }
+
+void AudioSource::Preload(const AudioClip& other) const {
+  if (auto* device = OpenAudioDevice(); device && other) device->Load(other);
+}
+
+bool AudioSource::FadesIn() const { return loop || clip.Length() >= TrackSeconds; }
 
 bool AudioSource::IsPlaying() const { return started && (loop || Position() < clip.Length()); }
 

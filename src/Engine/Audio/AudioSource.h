@@ -32,10 +32,15 @@ class AudioSource final : public Component {
   bool Loop() const { return loop; }
   void SetLoop(bool value);
 
-  /// From the beginning. Without a clip, or while it is not running, nothing plays.
+  /// From the beginning. Without a clip, or while it is not running, nothing plays. A loop or a
+  /// track comes in over a few milliseconds; any other sound starts on its first sample, so that a
+  /// shot keeps its crack. Every stop fades out as quickly.
   void Play();
   void Stop();
   bool IsPlaying() const;
+  /// Loads a clip that this source is to play, so that its first play loads nothing: a piece of
+  /// music is megabytes, too much for a frame of play.
+  void Preload(const AudioClip& other) const;
 
   void Describe(MemberTable& members) override;
 
@@ -46,6 +51,7 @@ class AudioSource final : public Component {
 
   void Adjust(float newVolume, float newPitch, bool newLoop);
   AudioDevice* OpenAudioDevice() const;
+  bool FadesIn() const;
   /// Seconds into the clip.
   float Position() const;
 

@@ -2,13 +2,11 @@
 
 #include <SDL.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <utility>
 
 #include "Engine/Audio/AudioDevice.h"
-#include "Engine/Audio/Limiter.h"
 #include "Engine/Core/Application.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/Device.h"
@@ -25,7 +23,7 @@ constexpr int SpeakerFrames = 512;
 
 }  // namespace
 
-AudioSystem::AudioSystem() : busBlock(2 * static_cast<std::size_t>(BlockFrames)) {}
+AudioSystem::AudioSystem() = default;
 
 AudioSystem::~AudioSystem() { CloseSpeakers(); }
 
@@ -34,7 +32,7 @@ bool AudioSystem::OpenDevice() {
   pauses = Application::Get().PauseChanged.Subscribe([this](bool paused) {
     if (speakers) SDL_PauseAudioDevice(speakers, paused ? 1 : 0);
   });
-  if (!Use(AudioDevice::OpenLoopback(LoopbackRate, true))) return false;
+  if (!Use(AudioDevice::OpenLoopback(LoopbackRate), true)) return false;
 
   SDL_AudioSpec wanted{};
   wanted.freq = LoopbackRate;
@@ -52,8 +50,7 @@ bool AudioSystem::OpenDevice() {
     }
   }
   if (!speakers) {
-    effects.reset();
-    device.reset();
+    Use(nullptr, false);
     Log::Warning("No audio device could be opened: the game will be silent");
     return false;
   }
@@ -63,38 +60,31 @@ bool AudioSystem::OpenDevice() {
 
 bool AudioSystem::OpenLoopback(bool limited) {
   CloseSpeakers();
-  if (Use(AudioDevice::OpenLoopback(LoopbackRate, limited))) return true;
+  if (Use(AudioDevice::OpenLoopback(LoopbackRate), limited)) return true;
   Log::Warning("No audio device could be opened: the game will be silent");
   return false;
 }
 
-bool AudioSystem::Use(std::unique_ptr<AudioDevice> opened) {
+bool AudioSystem::Use(std::unique_ptr<AudioDevice> opened, bool limited) {
+  mix.With([](AudioMix& sum) { sum = AudioMix(); });
   effects.reset();
   device = std::move(opened);
   if (!device) return false;
-  // The bus is mixed by hand, a block at a time, into the output's stream.
-  effects = AudioDevice::OpenLoopback(LoopbackRate, false);
-  if (!effects || !device->OpenStream()) {
-    effects.reset();
-    Log::Warning("The effects bus could not be opened: they play unheld");
-  }
-  limiter = std::make_unique<Limiter>(effectsSettings, LoopbackRate);
+  effects = AudioDevice::OpenLoopback(LoopbackRate);
+  if (!effects) Log::Warning("The effects bus could not be opened: they play unheld");
+  mix.With([&](AudioMix& sum) {
+    sum = AudioMix(*device, effects.get(), effectsSettings, LoopbackRate, limited);
+  });
   retuned = false;
-  if (effects) {
-    std::ranges::fill(busBlock, 0.F);
-    device->Stream(std::span(busBlock).first(2 * StreamLead), LoopbackRate);
-  }
-  SetVolume(volume);
   return true;
 }
 
 void AudioSystem::CloseSpeakers() {
   if (!speakers) return;
-  // This waits for the block being mixed, and no other starts.
+  // This waits for the period being mixed, and no other starts.
   SDL_CloseAudioDevice(std::exchange(speakers, 0));
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  effects.reset();
-  device.reset();
+  Use(nullptr, false);
 }
 
 AudioDevice* AudioSystem::Device(bool effectsBus) const {
@@ -105,16 +95,10 @@ void AudioSystem::SetEffectsBus(std::optional<float> driveDecibels,
                                 std::optional<float> ceilingDecibels) {
   if (driveDecibels) effectsSettings.drive = Amplitude(*driveDecibels);
   if (ceilingDecibels) effectsSettings.ceiling = Amplitude(*ceilingDecibels);
-  const std::scoped_lock lock(handoff);
-  handedSettings = effectsSettings;
   retuned = true;
 }
 
-void AudioSystem::SetVolume(float decibels) {
-  constexpr float Silence = -80;
-  volume = decibels;
-  if (device) device->SetGain(volume > Silence ? Amplitude(volume) : 0);
-}
+void AudioSystem::SetVolume(float decibels) { volume = decibels; }
 
 AudioSystem::Statistics AudioSystem::MixStatistics() const {
   return {mixedFrames.load(std::memory_order_relaxed),
@@ -131,9 +115,15 @@ void AudioSystem::OnEndFrame() {
 
 void AudioSystem::Publish() {
   if (!device) return;
-  const std::scoped_lock lock(handoff);
-  if (effects) effects->Publish();
-  device->Publish();
+  constexpr float Silence = -80;
+  const float gain = volume > Silence ? Amplitude(volume) : 0;
+  // Only OpenAL's own calls, no load: what was asked is noted, and its clips loaded, already.
+  mix.With([&](AudioMix& sum) {
+    if (effects) effects->Apply(sum.Blocks());
+    device->Apply(sum.Blocks());
+    if (std::exchange(retuned, false)) sum.Retune(effectsSettings);
+    sum.SetGain(gain);
+  });
 }
 
 std::vector<float> AudioSystem::Listen(float seconds) {
@@ -152,34 +142,13 @@ void AudioSystem::Pull(void* system, unsigned char* bytes, int length) {
 
 void AudioSystem::Mix(std::span<float> stereo) {
   const auto start = std::chrono::steady_clock::now();
-  {
-    const std::scoped_lock lock(handoff);
-    if (effects) effects->TakePublished();
-    device->TakePublished();
-    if (std::exchange(retuned, false)) limiter->Retune(handedSettings);
-  }
-  if (effects) effects->Apply();
-  device->Apply();
-  for (std::size_t at = 0; at < stereo.size(); at += 2 * BlockFrames) {
-    MixBlock(stereo.subspan(at, std::min<std::size_t>(2 * BlockFrames, stereo.size() - at)));
-  }
-  AudioDevice::ReleaseThread();
+  mix.With([&](AudioMix& sum) { sum.Render(stereo); });
   mixedFrames.fetch_add(stereo.size() / 2, std::memory_order_relaxed);
   const auto spent = std::chrono::steady_clock::now() - start;
   mixingNanoseconds.fetch_add(
       static_cast<std::uint64_t>(
           std::chrono::duration_cast<std::chrono::nanoseconds>(spent).count()),
       std::memory_order_relaxed);
-}
-
-void AudioSystem::MixBlock(std::span<float> stereo) {
-  if (effects) {
-    const auto bus = std::span(busBlock).first(stereo.size());
-    effects->Render(bus);
-    limiter->Process(bus);
-    device->Stream(bus, LoopbackRate);
-  }
-  device->Render(stereo);
 }
 
 }  // namespace Engine

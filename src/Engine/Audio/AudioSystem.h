@@ -3,11 +3,12 @@
 #include <atomic>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <span>
 #include <vector>
 
+#include "Engine/Audio/AudioMix.h"
+#include "Engine/Audio/Handoff.h"
 #include "Engine/Audio/Limiter.h"
 #include "Engine/Core/Event.h"
 #include "Engine/Core/System.h"
@@ -19,13 +20,14 @@ class AudioDevice;
 /// Where sound goes. Until a device is opened it goes nowhere, and the game behaves just the same.
 ///
 /// The sources marked as effects are mixed apart, on a bus that a limiter of its own holds under a
-/// ceiling, and the bus plays into the output as one stream beside the other sources: so a fight
-/// can be dense and loud, and still leave the music and the sum their headroom.
+/// ceiling, and the bus is summed with the other sources: so a fight can be dense and loud, and
+/// still leave the music and the sum their headroom.
 ///
-/// Both mixes are made on the audio side, a block at a time, in step: the speakers' own thread asks
-/// for each block, so no frame of the game, however long, leaves them dry. The game's thread only
-/// starts, moves and stops sounds, and hands what a frame asked over at its end, so that it all
-/// starts in one block of the output, the world's sounds with the interface's and the music.
+/// The mix is made on the speakers' own thread, which asks for each period, so no frame of the
+/// game, however long, leaves them dry; that thread only renders and sums. The game's thread
+/// starts, moves and stops sounds, loads their clips, and hands what a frame asked over at its end
+/// in one short hand-off, so that it all starts in one block of the output: the world's sounds
+/// with the interface's and the music.
 class AudioSystem final : public System {
  public:
   /// Stereo frames for each second of the mix.
@@ -40,9 +42,10 @@ class AudioSystem final : public System {
   AudioSystem();
   ~AudioSystem() override;
 
-  /// Opens the speakers; do so before anything plays. Without any it logs one warning and answers
-  /// false. They fall silent while the program is in the background. When they are lost, one
-  /// warning says so and the game goes on in silence.
+  /// Opens the speakers; do so before anything plays, and after the window, whose settings the
+  /// speakers' thread would otherwise read while they are made. Without any it logs one warning
+  /// and answers false. They fall silent while the program is in the background. When they are
+  /// lost, one warning says so and the game goes on in silence.
   bool OpenDevice();
 
   /// Mixes only when `Listen` asks, in place of the speakers. Like them it has a limiter that stops
@@ -52,7 +55,8 @@ class AudioSystem final : public System {
   /// turn, from -1 to 1.
   std::vector<float> Listen(float seconds);
 
-  /// In decibels: 0 leaves the sound as it is, and -80 or less is silence.
+  /// In decibels: 0 leaves the sound as it is, and -80 or less is silence. A change glides in
+  /// over a few milliseconds.
   float Volume() const { return volume; }
   void SetVolume(float decibels);
 
@@ -66,36 +70,24 @@ class AudioSystem final : public System {
   Statistics MixStatistics() const;
 
  private:
-  /// Frames mixed at a time. The bus leads the output by `StreamLead` frames, and its limiter by
-  /// its lookahead: together they are how much later than the rest a world sound is heard.
-  static constexpr int BlockFrames = 256;
-  static constexpr int StreamLead = 64;
-
-  bool Use(std::unique_ptr<AudioDevice> opened);
+  bool Use(std::unique_ptr<AudioDevice> opened, bool limited);
   void CloseSpeakers();
   void OnEndFrame() override;
   void Publish();
 
-  /// The audio side: what a block of the speakers, or `Listen`, asks.
+  /// The speakers' side: what a period of the speakers, or `Listen`, asks.
   static void Pull(void* system, unsigned char* bytes, int length);
   void Mix(std::span<float> stereo);
-  void MixBlock(std::span<float> stereo);
 
   std::unique_ptr<AudioDevice> device;
   std::unique_ptr<AudioDevice> effects;
   std::uint32_t speakers = 0;
   float volume = 0;
   Limiter::Settings effectsSettings;
+  bool retuned = false;
   Subscription pauses;
 
-  /// Guards what the game's thread hands over, and is held only for that.
-  std::mutex handoff;
-  bool retuned = false;
-  Limiter::Settings handedSettings;
-
-  // The audio side.
-  std::unique_ptr<Limiter> limiter;
-  std::vector<float> busBlock;
+  Handoff<AudioMix> mix;
   std::atomic<std::uint64_t> mixedFrames = 0;
   std::atomic<std::uint64_t> mixingNanoseconds = 0;
 };

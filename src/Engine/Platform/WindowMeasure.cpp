@@ -5,12 +5,24 @@
 
 #include <optional>
 
-#ifdef SDL_VIDEO_DRIVER_X11
-#include <X11/Xlib.h>
-#endif
-
 namespace Engine {
 namespace {
+
+#ifdef SDL_VIDEO_DRIVER_X11
+using GetWindowAttributes = int (*)(Display*, ::Window, XWindowAttributes*);
+
+/// X11's own call, found when the game first runs on X11, so that building the game needs no X11
+/// library and a game on another system never loads one.
+GetWindowAttributes X11GetWindowAttributes() {
+  static const auto function = [] {
+    void* library = SDL_LoadObject("libX11.so.6");
+    return library ? reinterpret_cast<GetWindowAttributes>(
+                         SDL_LoadFunction(library, "XGetWindowAttributes"))
+                   : nullptr;
+  }();
+  return function;
+}
+#endif
 
 /// What the display server holds, where SDL may have a size of its own in mind.
 std::optional<Vec2> SystemPoints(SDL_Window* window) {
@@ -18,8 +30,10 @@ std::optional<Vec2> SystemPoints(SDL_Window* window) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (SDL_GetWindowWMInfo(window, &info) == SDL_TRUE && info.subsystem == SDL_SYSWM_X11) {
+    const auto getAttributes = X11GetWindowAttributes();
     XWindowAttributes attributes;
-    if (XGetWindowAttributes(info.info.x11.display, info.info.x11.window, &attributes) != 0) {
+    if (getAttributes &&
+        getAttributes(info.info.x11.display, info.info.x11.window, &attributes) != 0) {
       return Vec2(attributes.width, attributes.height);
     }
   }

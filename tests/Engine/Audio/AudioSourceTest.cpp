@@ -1,5 +1,7 @@
 #include "Engine/Audio/AudioSource.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -13,28 +15,14 @@
 #include "Engine/Audio/AudioSystem.h"
 #include "Engine/Data/Resources.h"
 #include "Support/EngineTest.h"
+#include "Support/Speakers.h"
 
 using namespace Engine;
 
 namespace {
 
-/// Half a second of 400 Hz at half of full scale, with a chunk of odd length before the samples.
-std::string ToneFile() {
-  std::string bytes;
-  const auto put = [&](int value, int size) {
-    for (int i = 0; i < size; ++i) bytes += static_cast<char>(value >> (8 * i));
-  };
-  bytes += "RIFF....WAVEfmt ";
-  for (const int word : {16, 1 | 1 << 16, 8000, 16000, 2 | 16 << 16}) put(word, 4);
-  bytes += "note";
-  put(1, 4);
-  bytes += "..data";
-  put(8000, 4);
-  for (int i = 0; i < 4000; ++i) {
-    put(static_cast<int>(16384 * std::sin(i * std::numbers::pi / 10)), 2);
-  }
-  return bytes;
-}
+/// Half a second of 400 Hz at half of full scale.
+std::string ToneFile() { return Speakers::ToneFile({.hertz = 400, .seconds = 0.5F}); }
 
 class AudioSourceTest : public EngineTest {
  protected:
@@ -101,6 +89,54 @@ TEST_F(AudioSourceTest, VolumeAndTheMixerScaleWhatIsHeard) {
   EXPECT_LT(Peak(), 1e-4F);
 }
 
+/// Nothing comes in from silence or goes into it with a step: each case starts and ends in
+/// silence, on clips that begin on their crest. A shot still starts on its first sample.
+TEST_F(AudioSourceTest, StartsStopsAndTheMasterVolumeGlideAndAShotKeepsItsCrack) {
+  const auto crest = [](float seconds) {
+    return Speakers::ToneFile({.hertz = 400, .seconds = seconds, .phase = std::numbers::pi / 2});
+  };
+  WriteAsset("audio/Crest.wav", crest(0.5F));
+  WriteAsset("audio/Track.wav", crest(4));
+  ASSERT_TRUE(Audio().OpenLoopback(false));
+  auto& mixer = Spawn("{AudioMixer: {}}").RequireComponent<AudioMixer>();
+  const auto source = [](const char* clip, bool loop) -> AudioSource& {
+    return Spawn(fmt::format("{{AudioSource: {{clip: {}, loop: {}}}}}", clip, loop))
+        .RequireComponent<AudioSource>();
+  };
+  std::vector<float> heard;
+  const auto hear = [&](float seconds) {
+    const auto more = Audio().Listen(seconds);
+    heard.insert(heard.end(), more.begin(), more.end());
+  };
+  const auto around = [&](const auto& start, const auto& stop) {
+    heard.clear();
+    hear(0.05F);
+    start();
+    hear(0.1F);
+    stop();
+    hear(0.05F);
+    return Speakers::StepAtSilence(heard);
+  };
+
+  AudioSource& loop = source("Crest", true);
+  AudioSource& track = source("Track", false);
+  EXPECT_LT(around([&] { loop.Play(); }, [&] { loop.Stop(); }), 0.01F) << "a loop";
+  EXPECT_LT(around([&] { track.Play(); }, [&] { track.Stop(); }), 0.01F) << "a track";
+  EXPECT_LT(around([&] { track.Play(); }, [&] { track.Object().SetActive(false); }), 0.01F)
+      << "a track whose object goes";
+  loop.Play();
+  EXPECT_LT(around([&] { mixer.SetFloat("Volume", 0); }, [&] { mixer.SetFloat("Volume", -80); }),
+            0.01F)
+      << "the master volume";
+  mixer.SetFloat("Volume", 0);
+  loop.Stop();
+
+  AudioSource& shot = source("Crest", false);
+  shot.Effects = true;
+  // A mono clip of 0.5 reaches 0.35 on each side: most of it is there at once.
+  EXPECT_GT(around([&] { shot.Play(); }, [] {}), 0.25F) << "a shot's crack";
+}
+
 TEST_F(AudioSourceTest, PitchRaisesTheTone) {
   ASSERT_TRUE(Audio().OpenLoopback());
   AudioSource& source = SpawnSource();
@@ -162,11 +198,11 @@ TEST_F(AudioSourceTest, TheBusLimiterCarriesOnThroughItsSettingsAndAMixerThatGiv
 }
 
 /// OpenAL reads its settings once for each process, so this runs in one of its own. A device
-/// allowed only the voices leaves the bus's stream unmade.
-TEST_F(AudioSourceTest, ABusThatCannotBeMadeIsToldOnceAndTheWorldPlaysUnheld) {
+/// allowed fewer sources than it has voices plays on those that it has.
+TEST_F(AudioSourceTest, VoicesThatCannotBeMadeAreToldOnceForEachDeviceAndTheRestPlay) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const auto config = dataFolder.Path() / "openal.conf";
-  std::ofstream(config) << "[general]\nsources = 48\n";
+  std::ofstream(config) << "[general]\nsources = 40\n";
   const auto openAndPlay = [&] {
     setenv("ALSOFT_CONF", config.c_str(), 1);
     if (!Audio().OpenLoopback()) std::_Exit(100);
@@ -179,8 +215,10 @@ TEST_F(AudioSourceTest, ABusThatCannotBeMadeIsToldOnceAndTheWorldPlaysUnheld) {
       RunFrames(1);
       for (const float sample : Audio().Listen(FrameTime)) peak = std::max(peak, sample);
     }
-    const bool toldOnce = warnings.size() == 1 && warnings[0].find("bus") != std::string::npos;
-    std::_Exit(toldOnce && peak > 0.2F ? 0 : 101);
+    const bool toldOnceEach = warnings.size() == 2 && std::ranges::all_of(warnings, [](auto& line) {
+                                return line.find("voices") != std::string::npos;
+                              });
+    std::_Exit(toldOnceEach && peak > 0.2F ? 0 : 101);
   };
   EXPECT_EXIT(openAndPlay(), testing::ExitedWithCode(0), "");
 }

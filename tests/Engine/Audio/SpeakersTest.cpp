@@ -25,8 +25,8 @@ using Speakers::ToneAt;
 class SpeakersTest : public EngineTest {
  protected:
   SpeakersTest() {
-    WriteAsset("audio/Interface.wav", Speakers::ToneFile(500, 4));
-    WriteAsset("audio/World.wav", Speakers::ToneFile(2500, 4));
+    WriteAsset("audio/Interface.wav", Speakers::ToneFile({.hertz = 500, .seconds = 4}));
+    WriteAsset("audio/World.wav", Speakers::ToneFile({.hertz = 2500, .seconds = 4}));
   }
 
   AudioSource& SpawnSource(const char* clip, bool effects) {
@@ -81,7 +81,8 @@ TEST_F(SpeakersTest, NoStallOfTheFrameLoopCutsAWorldSound) {
   EXPECT_EQ(Speakers::LongestGapMilliseconds(heard, 2500), 0);
 }
 
-/// A world sound and an interface sound started in the same frame reach the speakers together.
+/// A world sound and an interface sound started in the same frame reach the speakers together:
+/// within 3 ms, which a bus that ran a block of 256 frames ahead or behind would miss.
 TEST_F(SpeakersTest, AWorldSoundKeepsTimeWithTheInterface) {
   constexpr int Rounds = 5;
   Hear([&] {
@@ -109,7 +110,7 @@ TEST_F(SpeakersTest, AWorldSoundKeepsTimeWithTheInterface) {
     const std::size_t worldAt = onset(at - Rate / 20, 2500);
     ASSERT_LT(worldAt, heard.size()) << "round " << round;
     const float lag = 1000.F * (static_cast<float>(worldAt) - static_cast<float>(at)) / Rate;
-    EXPECT_LE(std::abs(lag), 10) << "round " << round;
+    EXPECT_LE(std::abs(lag), 3) << "round " << round;
     RecordProperty(fmt::format("lag{}", round), fmt::format("{:.1f} ms", lag));
   }
 }

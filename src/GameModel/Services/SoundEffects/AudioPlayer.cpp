@@ -13,6 +13,8 @@ void AudioPlayer::Describe(MemberTable& members) {
 
 void AudioPlayer::OnLink() {
   if (!audioSource) audioSource = Object().RequireComponent<AudioSource>();
+  // Loaded with the game, so that no piece is loaded in the middle of play.
+  for (const auto& [type, clip] : AudioMaps) audioSource->Preload(clip);
 }
 
 void AudioPlayer::PlayLoop(MusicType musicType) { Play(musicType, true); }

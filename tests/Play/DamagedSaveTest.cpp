@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "Support/FullDisk.h"
 #include "Support/GameTest.h"
 
 namespace {
@@ -106,6 +107,102 @@ TEST_F(DamagedSaveTest, OneDamagedValueIsNamedAndKeptAsideAndTheRestOfTheProgres
     EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("reads as missing: " + path + ":")));
     EXPECT_TRUE(Store()["Player.unreadable-1"] == text);
   }
+}
+
+/// 777 gems, the Desert open, the volume at 0.4 and two med kits carried; each case damages one part.
+TEST_F(DamagedSaveTest, ADamagedPartOfTheSaveCostsOnlyThatPart) {
+  std::vector<std::string> warnings;
+  const Engine::LogListener listening([&](Engine::LogLevel level, std::string_view message) {
+    if (level == Engine::LogLevel::Warning) warnings.emplace_back(message);
+  });
+  const std::string record =
+      R"({"GlobalInventory":{"items":{"Gem":{"Amount":777},"Pistol":{"Amount":1}}},)"
+      R"("Settings":{"MasterVolume":{"value":0.4,"Value":0.4}},)"
+      R"("StageData":{"StageStatus":{"0":true,"1":true}},"SaveTime":"2027-01-04T22:00:00+01:00",)"
+      R"("RunKit":{"items":{"MedKit":{"Amount":2}}}})";
+  struct Case {
+    std::string_view sound, damaged;
+    const char* named;  ///< In a warning.
+    float volume;
+    int medKits;
+    bool inFile = false;  ///< The damage is done to the file's bytes rather than to the record.
+  };
+  for (const Case& c : {
+           Case{R"("RunKit":{"items":{"MedKit":{"Amount":2}}})", R"("RunKit":{})",
+                "reads as missing: RunKit: 'items' is required", 0.4F, 0},
+           {R"("RunKit":{"items":{"MedKit":{"Amount":2}}})", R"("RunKit":{"items":null})",
+            "reads as missing: RunKit:", 0.4F, 0},
+           {R"("SaveTime")", R"("SessionInventory":{},"SaveTime")",
+            "reads as missing: SessionInventory:", 0.4F, 2},
+           {R"({"value":0.4,"Value":0.4})", R"({"Value":0.4})",
+            "reads as missing: Settings.MasterVolume.value:", 0.4F, 2},
+           {R"({"value":0.4,"Value":0.4})", R"({"value":null,"Value":0.4})",
+            "reads as missing: Settings.MasterVolume.value:", 0.4F, 2},
+           {R"({"value":0.4,"Value":0.4})", R"({"value":null})",
+            "reads as missing: Settings.MasterVolume:", 1, 2},
+           {R"("Settings":{"MasterVolume":{"value":0.4,"Value":0.4}})", R"("Settings":null)",
+            "reads as missing: Settings: is null", 1, 2},
+           {"22:00:00", "22:00:\xC3", "no UTF-8", 0.4F, 2, true},
+       }) {
+    SCOPED_TRACE(c.damaged);
+    std::string text = record;
+    if (!c.inFile) text.replace(text.find(c.sound), c.sound.size(), c.damaged);
+    std::string bytes = nlohmann::json{{"Player", text}}.dump();
+    if (c.inFile) bytes.replace(bytes.find(c.sound), c.sound.size(), c.damaged);
+    warnings.clear();
+    PlayFromStore(bytes);
+
+    auto& player = Data().Player;
+    EXPECT_EQ(player.Gems()->Amount(), 777);
+    EXPECT_TRUE(player.StageData.StageStatus.ValueOr(1, false));
+    EXPECT_FLOAT_EQ(player.Settings.MasterVolume.Value(), c.volume);
+    EXPECT_EQ(player.SessionInventory.GetItem("MedKit")->Amount(), c.medKits);
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr(c.named)));
+    if (c.inFile) {
+      EXPECT_TRUE(ReadDataFile("preferences.unreadable-1.json") == bytes);
+    } else {
+      EXPECT_TRUE(Store()["Player.unreadable-1"] == text);
+    }
+  }
+}
+
+TEST_F(DamagedSaveTest, StrayTextOrAnOddMemberOfTheStoreCostsNothing) {
+  const std::string record =
+      R"({"GlobalInventory":{"items":{"Gem":{"Amount":777},"Pistol":{"Amount":1}}},)"
+      R"("Settings":{"MasterVolume":{"value":0.4,"Value":0.4}},"StageData":{"StageStatus":{"1":true}},)"
+      R"("RunKit":{"items":{"MedKit":{"Amount":2}}}})";
+  const std::string sound = nlohmann::json{{"Player", record}}.dump();
+  for (const std::string& bytes :
+       {sound + "\n}garbage", sound + sound, nlohmann::json{{"Player", record + " ]"}}.dump(),
+        nlohmann::json{{"Junk", 5}, {"Player", record}}.dump()}) {
+    SCOPED_TRACE(bytes.substr(sound.size() - 10));
+    PlayFromStore(bytes);
+    auto& player = Data().Player;
+    EXPECT_EQ(player.Gems()->Amount(), 777);
+    EXPECT_TRUE(player.StageData.StageStatus.ValueOr(1, false));
+    EXPECT_FLOAT_EQ(player.Settings.MasterVolume.Value(), 0.4F);
+    EXPECT_EQ(player.SessionInventory.GetItem("MedKit")->Amount(), 2);
+    EXPECT_TRUE(ReadDataFile("preferences.unreadable-1.json") == bytes ||
+                Store()["Player.unreadable-1"] == record + " ]");
+  }
+}
+
+TEST_F(DamagedSaveTest, AFileKeptAsideOnAFullDiskLosesNothing) {
+  const std::string record = R"({"GlobalInventory":{"items":{"Gem":{"Amount":777}}}})";
+  const std::string bytes = nlohmann::json{{"Junk", 5}, {"Player", record}}.dump();
+  PlayFromStore(bytes);
+  driver.reset();
+  std::ofstream(dataFolder.Path() / "preferences.json", std::ios::binary) << bytes;
+  std::filesystem::remove(dataFolder.Path() / "preferences.unreadable-1.json");
+  {
+    const FullDisk full;
+    Launch();
+    driver.reset();
+  }
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Cannot save")));
+  Launch();
+  EXPECT_EQ(Data().Player.Gems()->Amount(), 777);
+  EXPECT_TRUE(ReadDataFile("preferences.unreadable-1.json") == bytes);
 }
 
 TEST_F(DamagedSaveTest, NoValueInASaveHandsOutWhatWasNeverPaid) {

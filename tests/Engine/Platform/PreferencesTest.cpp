@@ -1,13 +1,21 @@
 #include "Engine/Platform/Preferences.h"
 
+#include <sys/ptrace.h>
+#include <sys/syscall.h>
+#include <sys/user.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "Engine/Core/Application.h"
 #include "Support/EngineTest.h"
@@ -19,6 +27,53 @@ using namespace Engine;
 using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+/// How a save is cut short at one of its steps.
+enum class Strike { Kill, FullDisk };
+
+/// Runs the save in a child process that stops at each system call, and strikes it at its
+/// `step`th: a kill there, or that call failing as on a full disk. False when the save ends first.
+bool StrikeAt(int step, Strike strike, const std::function<void()>& save) {
+  const pid_t child = fork();
+  if (child == 0) {
+    ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+    raise(SIGSTOP);
+    save();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+  // Only calls that store something can meet a full disk; the others pass.
+  const std::set<long> storing = {SYS_write,  SYS_pwrite64, SYS_fsync,  SYS_fdatasync,
+                                  SYS_openat, SYS_link,     SYS_linkat, SYS_rename,
+                                  SYS_renameat, SYS_renameat2, SYS_mkdir, SYS_mkdirat};
+  user_regs_struct registers{};
+  for (int call = 0; call < step;) {
+    // Each call stops the child twice: as it begins and as it returns.
+    for (int stop = 0; stop < 2; ++stop) {
+      ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
+      waitpid(child, &status, 0);
+      if (WIFEXITED(status) || WIFSIGNALED(status)) return false;
+      ptrace(PTRACE_GETREGS, child, nullptr, &registers);
+      const bool counts = strike == Strike::Kill || storing.contains(registers.orig_rax);
+      if (stop == 0 && counts && ++call == step) break;
+    }
+  }
+  if (strike == Strike::FullDisk) {
+    registers.orig_rax = -1;  // The call is skipped, and answers that there is no room.
+    ptrace(PTRACE_SETREGS, child, nullptr, &registers);
+    ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
+    waitpid(child, &status, 0);
+    registers.rax = -ENOSPC;
+    ptrace(PTRACE_SETREGS, child, nullptr, &registers);
+    ptrace(PTRACE_DETACH, child, nullptr, nullptr);
+  } else {
+    kill(child, SIGKILL);
+  }
+  waitpid(child, &status, 0);
+  return true;
+}
 
 /// Each new `Preferences` reads the file as the next run of the game would.
 class PreferencesTest : public EngineTest {
@@ -70,6 +125,34 @@ TEST_F(PreferencesTest, TheTextsBesideAValueOfTheWrongTypeSurvive) {
   EXPECT_EQ(Preferences().Find("Player"), "rich");
   EXPECT_EQ(Preferences().Find("Player"), "rich");
   EXPECT_THAT(Read("preferences.unreadable-1.json"), HasSubstr("Other"));
+}
+
+TEST_F(PreferencesTest, AKillOrAFullDiskAtAnyStepOfASaveThatKeepsAFileAsideLosesNothing) {
+  const std::string unread = R"({"Junk": 5, "Player": "old"})";
+  for (const Strike strike : {Strike::Kill, Strike::FullDisk}) {
+    int steps = 0;
+    for (int step = 1;; ++step) {
+      std::filesystem::remove_all(dataFolder.Path());
+      std::filesystem::create_directory(dataFolder.Path());
+      std::ofstream(file) << unread;
+      const bool struck = StrikeAt(step, strike, [] {
+        Preferences store;
+        store.Set("Player", "new");
+        static_cast<void>(store.Flush());
+      });
+      if (!struck) break;
+      SCOPED_TRACE(fmt::format("{} at call {}", strike == Strike::Kill ? "a kill" : "a full disk", step));
+      ++steps;
+
+      std::multiset<std::string> kept;
+      for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) {
+        if (entry.path().filename() != "preferences.json") kept.insert(Read(entry.path().filename()));
+      }
+      EXPECT_TRUE(Read("preferences.json") == unread || kept.count(unread) == 1);
+      EXPECT_THAT(Preferences().Find("Player"), AnyOf("old", "new"));
+    }
+    EXPECT_GT(steps, 3);
+  }
 }
 
 TEST_F(PreferencesTest, KeepingATextAsideNeverReplacesOrRepeatsAnEarlierOne) {

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <limits>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "Support/EngineTest.h"
@@ -93,7 +93,8 @@ TEST_F(PlayerRecordTest, AMissingOrNullRequiredMemberCostsOnlyTheMemberAroundIt)
     }
 
     Player read;
-    EXPECT_THAT(Deserialize(damaged.dump(), read), ElementsAre(StartsWith(c.named + std::string(": "))));
+    EXPECT_THAT(Deserialize(damaged.dump(), read),
+                ElementsAre(StartsWith(c.named + std::string(": "))));
     Player fresh;
     Deserialize(missing.dump(), fresh);
     EXPECT_EQ(Serialize(read), Serialize(fresh));

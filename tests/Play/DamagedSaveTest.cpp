@@ -109,7 +109,8 @@ TEST_F(DamagedSaveTest, OneDamagedValueIsNamedAndKeptAsideAndTheRestOfTheProgres
   }
 }
 
-/// 777 gems, the Desert open, the volume at 0.4 and two med kits carried; each case damages one part.
+/// 777 gems, the Desert open, the volume at 0.4 and two med kits carried; each case damages one
+/// part.
 TEST_F(DamagedSaveTest, ADamagedPartOfTheSaveCostsOnlyThatPart) {
   std::vector<std::string> warnings;
   const Engine::LogListener listening([&](Engine::LogLevel level, std::string_view message) {

@@ -12,7 +12,8 @@ std::size_t SequenceLength(std::string_view bytes) {
   const auto byte = [&](std::size_t index) { return static_cast<unsigned char>(bytes[index]); };
   const unsigned lead = byte(0);
   if (lead < 0x80) return 1;
-  // The range of the second byte rules out overlong forms, surrogates and code points past U+10FFFF.
+  // The range of the second byte rules out overlong forms, surrogates and code points past
+  // U+10FFFF.
   std::size_t length = 0;
   unsigned low = 0x80;
   unsigned high = 0xBF;
@@ -31,7 +32,8 @@ std::size_t SequenceLength(std::string_view bytes) {
   }
   if (bytes.size() < length) return 0;
   for (std::size_t index = 1; index < length; ++index) {
-    const bool within = byte(index) >= (index == 1 ? low : 0x80) && byte(index) <= (index == 1 ? high : 0xBF);
+    const bool within =
+        byte(index) >= (index == 1 ? low : 0x80) && byte(index) <= (index == 1 ? high : 0xBF);
     if (!within) return 0;
   }
   return length;
@@ -97,7 +99,8 @@ MendedJson MendJson(std::string_view bytes) {
   }
   const std::size_t end = DocumentEnd(mended.Text);
   const std::string_view rest = std::string_view(mended.Text).substr(end);
-  if (std::ranges::any_of(rest, [](char c) { return !std::isspace(static_cast<unsigned char>(c)); })) {
+  if (std::ranges::any_of(rest,
+                          [](char c) { return !std::isspace(static_cast<unsigned char>(c)); })) {
     mended.Text.resize(end);
     mended.Mends.emplace_back("the text after the document is left out");
   }

@@ -9,8 +9,8 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <set>
 #include <string>
@@ -45,9 +45,9 @@ bool StrikeAt(int step, Strike strike, const std::function<void()>& save) {
   waitpid(child, &status, 0);
   ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
   // Only calls that store something can meet a full disk; the others pass.
-  const std::set<long> storing = {SYS_write,  SYS_pwrite64, SYS_fsync,  SYS_fdatasync,
-                                  SYS_openat, SYS_link,     SYS_linkat, SYS_rename,
-                                  SYS_renameat, SYS_renameat2, SYS_mkdir, SYS_mkdirat};
+  const std::set<long> storing = {SYS_write,    SYS_pwrite64,  SYS_fsync,  SYS_fdatasync,
+                                  SYS_openat,   SYS_link,      SYS_linkat, SYS_rename,
+                                  SYS_renameat, SYS_renameat2, SYS_mkdir,  SYS_mkdirat};
   user_regs_struct registers{};
   for (int call = 0; call < step;) {
     // Each call stops the child twice: as it begins and as it returns.
@@ -141,12 +141,14 @@ TEST_F(PreferencesTest, AKillOrAFullDiskAtAnyStepOfASaveThatKeepsAFileAsideLoses
         static_cast<void>(store.Flush());
       });
       if (!struck) break;
-      SCOPED_TRACE(fmt::format("{} at call {}", strike == Strike::Kill ? "a kill" : "a full disk", step));
+      SCOPED_TRACE(
+          fmt::format("{} at call {}", strike == Strike::Kill ? "a kill" : "a full disk", step));
       ++steps;
 
       std::multiset<std::string> kept;
       for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) {
-        if (entry.path().filename() != "preferences.json") kept.insert(Read(entry.path().filename()));
+        if (entry.path().filename() != "preferences.json")
+          kept.insert(Read(entry.path().filename()));
       }
       EXPECT_TRUE(Read("preferences.json") == unread || kept.count(unread) == 1);
       EXPECT_THAT(Preferences().Find("Player"), AnyOf("old", "new"));

@@ -131,7 +131,8 @@ class SavedMembers {
   template <class T>
   static bool ReadMember(const JsonValue& json, T& value, const Place& place,
                          Need need = Need::Optional) {
-    return Attempt(place, [&] { FromJson(json, value, place); }, need);
+    return Attempt(
+        place, [&] { FromJson(json, value, place); }, need);
   }
 
   /// Notes a failure of the step among the damages, but for a missing member inside a required

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
@@ -17,17 +18,20 @@
 namespace Engine {
 namespace {
 
-std::string ReadBytes(const std::filesystem::path& file) {
+/// Nothing when there is no file that can be read.
+std::optional<std::string> ReadBytes(const std::filesystem::path& file) {
+  std::error_code ignored;
+  if (!std::filesystem::is_regular_file(file, ignored)) return std::nullopt;
   std::ifstream stream(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(stream), {}};
+  return std::string(std::istreambuf_iterator<char>(stream), {});
 }
 
 /// Anything but a JSON object when the file cannot be read. What had to be mended to read it is
 /// said, and leaves `mended` true.
 nlohmann::json ReadStoreFile(const std::filesystem::path& file, bool& mended) {
-  std::error_code ignored;
-  if (!std::filesystem::is_regular_file(file, ignored)) return nullptr;
-  const MendedJson text = MendJson(ReadBytes(file));
+  const std::optional<std::string> bytes = ReadBytes(file);
+  if (!bytes) return nullptr;
+  const MendedJson text = MendJson(*bytes);
   for (const std::string& mend : text.Mends) Log::Warning("The preferences are mended: " + mend);
   mended = !text.Mends.empty();
   try {
@@ -40,15 +44,20 @@ nlohmann::json ReadStoreFile(const std::filesystem::path& file, bool& mended) {
 /// Keeps the file under a name of its own, unless an earlier try has kept the same bytes.
 void KeepStoreFileAside(const std::filesystem::path& file) {
   if (!std::filesystem::exists(file)) return;
-  const std::string bytes = ReadBytes(file);
+  const std::optional<std::string> bytes = ReadBytes(file);
   for (int number = 1;; ++number) {
     const auto aside = file.parent_path() / fmt::format("preferences.unreadable-{}.json", number);
     if (!std::filesystem::exists(aside)) {
-      Device::KeepCopy(file, aside);
+      // What is no file, such as a folder in the way, holds no record to keep in place.
+      if (bytes) {
+        Device::KeepCopy(file, aside);
+      } else {
+        std::filesystem::rename(file, aside);
+      }
       Log::Warning("The preferences could not be read, and are kept as " + aside.string());
       return;
     }
-    if (ReadBytes(aside) == bytes) return;
+    if (bytes && ReadBytes(aside) == bytes) return;
   }
 }
 

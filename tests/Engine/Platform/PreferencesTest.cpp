@@ -119,6 +119,13 @@ TEST_F(PreferencesTest, EveryUnreadableFileIsKeptUnderANameOfItsOwn) {
   }
 }
 
+TEST_F(PreferencesTest, AFolderInThePlaceOfTheFileIsMovedAside) {
+  std::filesystem::create_directory(file);
+  EXPECT_TRUE(Save("new"));
+  EXPECT_TRUE(std::filesystem::is_directory(dataFolder.Path() / "preferences.unreadable-1.json"));
+  EXPECT_EQ(Preferences().Find("Player"), "new");
+}
+
 TEST_F(PreferencesTest, TheTextsBesideAValueOfTheWrongTypeSurvive) {
   std::ofstream(file) << R"({"Other": 5, "Player": "rich"})";
 

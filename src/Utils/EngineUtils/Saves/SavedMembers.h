@@ -34,8 +34,9 @@ namespace Utils::EngineUtils::Saves {
 /// no null belongs, is read as if the text lacked it, and is listed among the damages; so is an
 /// item of a map or a list, which is then left out. A required member that is missing or null costs
 /// the smallest member around it that is not required itself. Only a text that is no object where
-/// a record stands at its top fails the whole reading, or a required member of the top record.
-/// Required members come first in a record, so that one that is missing leaves it untouched.
+/// a record stands at its top fails the whole reading, and so does a required member that the top
+/// record lacks. Required members come first in a record, so that one that is missing leaves the
+/// record untouched.
 class SavedMembers {
  public:
   /// What could not be read, one line for each member, by its path: "Session.Hearts: expected a

@@ -28,15 +28,25 @@ using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+#if defined(__x86_64__)
 /// How a save is cut short at one of its steps.
 enum class Strike { Kill, FullDisk };
+
+/// Whether this system lets a process trace its child.
+bool Traceable() {
+  const pid_t child = fork();
+  if (child == 0) _exit(ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0 ? 0 : 1);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
 
 /// Runs the save in a child process that stops at each system call, and strikes it at its
 /// `step`th: a kill there, or that call failing as on a full disk. False when the save ends first.
 bool StrikeAt(int step, Strike strike, const std::function<void()>& save) {
   const pid_t child = fork();
   if (child == 0) {
-    ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+    if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(1);
     raise(SIGSTOP);
     save();
     _exit(0);
@@ -74,6 +84,7 @@ bool StrikeAt(int step, Strike strike, const std::function<void()>& save) {
   waitpid(child, &status, 0);
   return true;
 }
+#endif
 
 /// Each new `Preferences` reads the file as the next run of the game would.
 class PreferencesTest : public EngineTest {
@@ -134,7 +145,9 @@ TEST_F(PreferencesTest, TheTextsBesideAValueOfTheWrongTypeSurvive) {
   EXPECT_THAT(Read("preferences.unreadable-1.json"), HasSubstr("Other"));
 }
 
+#if defined(__x86_64__)
 TEST_F(PreferencesTest, AKillOrAFullDiskAtAnyStepOfASaveThatKeepsAFileAsideLosesNothing) {
+  if (!Traceable()) GTEST_SKIP() << "This system lets no process trace another.";
   const std::string unread = R"({"Junk": 5, "Player": "old"})";
   for (const Strike strike : {Strike::Kill, Strike::FullDisk}) {
     int steps = 0;
@@ -163,6 +176,7 @@ TEST_F(PreferencesTest, AKillOrAFullDiskAtAnyStepOfASaveThatKeepsAFileAsideLoses
     EXPECT_GT(steps, 3);
   }
 }
+#endif
 
 TEST_F(PreferencesTest, KeepingATextAsideNeverReplacesOrRepeatsAnEarlierOne) {
   Preferences store;

@@ -54,7 +54,8 @@ void KeepStoreFileAside(const std::filesystem::path& file) {
       } else {
         std::filesystem::rename(file, aside);
       }
-      Log::Warning("The preferences could not be read, and are kept as " + aside.string());
+      Log::Warning("The preferences as they were, not all of which could be read, are kept as " +
+                   aside.string());
       return;
     }
     if (bytes && ReadBytes(aside) == bytes) return;

@@ -18,12 +18,17 @@ class DamagedSaveTest : public GameTest {
  protected:
   DamagedSaveTest() { UseLevels({TestLevels::LoneGuard, TestLevels::LoneGuard}); }
 
-  /// From a data folder that holds nothing else, until the player has walked a few steps.
-  void PlayFromStore(const std::string& bytes) {
+  /// Closes the game, and leaves nothing else in its data folder.
+  void WriteStore(const std::string& bytes) {
     driver.reset();
     std::filesystem::remove_all(dataFolder.Path());
     std::filesystem::create_directory(dataFolder.Path());
     std::ofstream(dataFolder.Path() / "preferences.json", std::ios::binary) << bytes;
+  }
+
+  /// From a data folder that holds nothing else, until the player has walked a few steps.
+  void PlayFromStore(const std::string& bytes) {
+    WriteStore(bytes);
     StartRun();
     const Engine::Vec3 start = Playtest::PositionOf(PlayerActor());
     driver->SetKey("W", true);
@@ -38,6 +43,23 @@ class DamagedSaveTest : public GameTest {
   }
 
   nlohmann::json Store() const { return nlohmann::json::parse(ReadDataFile("preferences.json")); }
+
+  /// What a record of `Progress` keeps once a run has begun: the volume and the kit unless they
+  /// were damaged.
+  static void ExpectProgress(float volume = 0.4F, int medKits = 2) {
+    auto& player = Data().Player;
+    EXPECT_EQ(player.Gems()->Amount(), 777);
+    EXPECT_TRUE(player.StageData.StageStatus.ValueOr(1, false)) << "the Desert open";
+    EXPECT_FLOAT_EQ(player.Settings.MasterVolume.Value(), volume);
+    EXPECT_EQ(player.SessionInventory.GetItem("MedKit")->Amount(), medKits);
+  }
+
+  /// 777 gems, the Desert open, the volume at 0.4 and two med kits carried.
+  static constexpr std::string_view Progress =
+      R"({"GlobalInventory":{"items":{"Gem":{"Amount":777},"Pistol":{"Amount":1}}},)"
+      R"("Settings":{"MasterVolume":{"value":0.4,"Value":0.4}},)"
+      R"("StageData":{"StageStatus":{"0":true,"1":true}},"SaveTime":"2027-01-04T22:00:00+01:00",)"
+      R"("RunKit":{"items":{"MedKit":{"Amount":2}}}})";
 
   static std::string Nested(const std::string& open, char close) {
     constexpr int Depth = 100'000;
@@ -109,18 +131,11 @@ TEST_F(DamagedSaveTest, OneDamagedValueIsNamedAndKeptAsideAndTheRestOfTheProgres
   }
 }
 
-/// 777 gems, the Desert open, the volume at 0.4 and two med kits carried; each case damages one
-/// part.
 TEST_F(DamagedSaveTest, ADamagedPartOfTheSaveCostsOnlyThatPart) {
   std::vector<std::string> warnings;
   const Engine::LogListener listening([&](Engine::LogLevel level, std::string_view message) {
     if (level == Engine::LogLevel::Warning) warnings.emplace_back(message);
   });
-  const std::string record =
-      R"({"GlobalInventory":{"items":{"Gem":{"Amount":777},"Pistol":{"Amount":1}}},)"
-      R"("Settings":{"MasterVolume":{"value":0.4,"Value":0.4}},)"
-      R"("StageData":{"StageStatus":{"0":true,"1":true}},"SaveTime":"2027-01-04T22:00:00+01:00",)"
-      R"("RunKit":{"items":{"MedKit":{"Amount":2}}}})";
   struct Case {
     std::string_view sound, damaged;
     const char* named;  ///< In a warning.
@@ -146,18 +161,14 @@ TEST_F(DamagedSaveTest, ADamagedPartOfTheSaveCostsOnlyThatPart) {
            {"22:00:00", "22:00:\xC3", "no UTF-8", 0.4F, 2, true},
        }) {
     SCOPED_TRACE(c.damaged);
-    std::string text = record;
+    std::string text(Progress);
     if (!c.inFile) text.replace(text.find(c.sound), c.sound.size(), c.damaged);
     std::string bytes = nlohmann::json{{"Player", text}}.dump();
     if (c.inFile) bytes.replace(bytes.find(c.sound), c.sound.size(), c.damaged);
     warnings.clear();
     PlayFromStore(bytes);
 
-    auto& player = Data().Player;
-    EXPECT_EQ(player.Gems()->Amount(), 777);
-    EXPECT_TRUE(player.StageData.StageStatus.ValueOr(1, false));
-    EXPECT_FLOAT_EQ(player.Settings.MasterVolume.Value(), c.volume);
-    EXPECT_EQ(player.SessionInventory.GetItem("MedKit")->Amount(), c.medKits);
+    ExpectProgress(c.volume, c.medKits);
     EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr(c.named)));
     if (c.inFile) {
       EXPECT_TRUE(ReadDataFile("preferences.unreadable-1.json") == bytes);
@@ -168,41 +179,30 @@ TEST_F(DamagedSaveTest, ADamagedPartOfTheSaveCostsOnlyThatPart) {
 }
 
 TEST_F(DamagedSaveTest, StrayTextOrAnOddMemberOfTheStoreCostsNothing) {
-  const std::string record =
-      R"({"GlobalInventory":{"items":{"Gem":{"Amount":777},"Pistol":{"Amount":1}}},)"
-      R"("Settings":{"MasterVolume":{"value":0.4,"Value":0.4}},"StageData":{"StageStatus":{"1":true}},)"
-      R"("RunKit":{"items":{"MedKit":{"Amount":2}}}})";
+  const std::string record(Progress);
   const std::string sound = nlohmann::json{{"Player", record}}.dump();
   for (const std::string& bytes :
        {sound + "\n}garbage", sound + sound, nlohmann::json{{"Player", record + " ]"}}.dump(),
         nlohmann::json{{"Junk", 5}, {"Player", record}}.dump()}) {
     SCOPED_TRACE(bytes.substr(sound.size() - 10));
     PlayFromStore(bytes);
-    auto& player = Data().Player;
-    EXPECT_EQ(player.Gems()->Amount(), 777);
-    EXPECT_TRUE(player.StageData.StageStatus.ValueOr(1, false));
-    EXPECT_FLOAT_EQ(player.Settings.MasterVolume.Value(), 0.4F);
-    EXPECT_EQ(player.SessionInventory.GetItem("MedKit")->Amount(), 2);
+    ExpectProgress();
     EXPECT_TRUE(ReadDataFile("preferences.unreadable-1.json") == bytes ||
                 Store()["Player.unreadable-1"] == record + " ]");
   }
 }
 
 TEST_F(DamagedSaveTest, AFileKeptAsideOnAFullDiskLosesNothing) {
-  const std::string record = R"({"GlobalInventory":{"items":{"Gem":{"Amount":777}}}})";
-  const std::string bytes = nlohmann::json{{"Junk", 5}, {"Player", record}}.dump();
-  PlayFromStore(bytes);
-  driver.reset();
-  std::ofstream(dataFolder.Path() / "preferences.json", std::ios::binary) << bytes;
-  std::filesystem::remove(dataFolder.Path() / "preferences.unreadable-1.json");
+  const std::string bytes = nlohmann::json{{"Junk", 5}, {"Player", Progress}}.dump();
+  WriteStore(bytes);
   {
     const FullDisk full;
     Launch();
     driver.reset();
   }
   EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Cannot save")));
-  Launch();
-  EXPECT_EQ(Data().Player.Gems()->Amount(), 777);
+  StartRun();
+  ExpectProgress();
   EXPECT_TRUE(ReadDataFile("preferences.unreadable-1.json") == bytes);
 }
 

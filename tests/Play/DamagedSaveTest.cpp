@@ -159,6 +159,7 @@ TEST_F(DamagedSaveTest, ADamagedPartOfTheSaveCostsOnlyThatPart) {
            {R"("Settings":{"MasterVolume":{"value":0.4,"Value":0.4}})", R"("Settings":null)",
             "reads as missing: Settings: is null", 1, 2},
            {"22:00:00", "22:00:\xC3", "no UTF-8", 0.4F, 2, true},
+           {"22:00:00", R"(22:00:\ud800)", "Player is mended: halves of surrogate pairs", 0.4F, 2},
        }) {
     SCOPED_TRACE(c.damaged);
     std::string text(Progress);

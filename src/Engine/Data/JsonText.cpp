@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstddef>
+#include <optional>
+#include <system_error>
 
 namespace Engine {
 namespace {
@@ -53,6 +56,50 @@ bool ReplaceBadBytes(std::string_view bytes, std::string& text) {
   return replaced;
 }
 
+/// The code unit of the escape "\uXXXX" at `at`, if one stands there.
+std::optional<unsigned> EscapedUnit(std::string_view text, std::size_t at) {
+  constexpr std::size_t Length = 6;
+  if (at + Length > text.size() || text.substr(at, 2) != "\\u") return std::nullopt;
+  unsigned unit = 0;
+  const char* digits = text.data() + at + 2;
+  const auto [end, failure] = std::from_chars(digits, digits + 4, unit, 16);
+  if (failure != std::errc() || end != digits + 4) return std::nullopt;
+  return unit;
+}
+
+bool IsHighSurrogate(unsigned unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
+bool IsLowSurrogate(unsigned unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+/// Each escape of half a surrogate pair without its other half becomes "\ufffd", as a stray byte
+/// does.
+bool ReplaceLoneSurrogates(std::string& text) {
+  bool replaced = false;
+  bool inText = false;
+  for (std::size_t index = 0; index < text.size(); ++index) {
+    if (text[index] == '"') {
+      inText = !inText;
+      continue;
+    }
+    if (!inText || text[index] != '\\') continue;
+    const std::optional<unsigned> unit = EscapedUnit(text, index);
+    if (!unit) {
+      ++index;  // The escaped character, which may be a quote.
+      continue;
+    }
+    const std::optional<unsigned> next = EscapedUnit(text, index + 6);
+    if (IsHighSurrogate(*unit) && next && IsLowSurrogate(*next)) {
+      index += 11;
+      continue;
+    }
+    if (IsHighSurrogate(*unit) || IsLowSurrogate(*unit)) {
+      text.replace(index + 2, 4, "fffd");
+      replaced = true;
+    }
+    index += 5;
+  }
+  return replaced;
+}
+
 /// Where the first document ends, as far as brackets and quotes tell; the end of the text when it
 /// does not end before. Whether the document is sound is for the reader to decide.
 std::size_t DocumentEnd(std::string_view text) {
@@ -96,6 +143,9 @@ MendedJson MendJson(std::string_view bytes) {
   MendedJson mended;
   if (ReplaceBadBytes(bytes, mended.Text)) {
     mended.Mends.emplace_back("bytes that are no UTF-8 read as U+FFFD");
+  }
+  if (ReplaceLoneSurrogates(mended.Text)) {
+    mended.Mends.emplace_back("halves of surrogate pairs read as U+FFFD");
   }
   const std::size_t end = DocumentEnd(mended.Text);
   const std::string_view rest = std::string_view(mended.Text).substr(end);

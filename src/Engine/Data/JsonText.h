@@ -13,8 +13,9 @@ struct MendedJson {
   std::vector<std::string> Mends;
 };
 
-/// Saved texts outlive crashes and hand edits: a stray byte inside a text should cost that text
-/// only, and whatever follows the first document is left out rather than failing all of it.
+/// Saved texts outlive crashes and hand edits: a stray byte inside a text, or an escape of half a
+/// surrogate pair, should cost that text only, and whatever follows the first document is left out
+/// rather than failing all of it.
 MendedJson MendJson(std::string_view bytes);
 
 }  // namespace Engine

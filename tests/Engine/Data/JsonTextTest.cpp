@@ -36,6 +36,24 @@ TEST(JsonTextTest, EachByteThatStartsNoUtf8ReadsAsTheReplacementCharacterAndTheR
   }
 }
 
+TEST(JsonTextTest, AnEscapeOfHalfASurrogatePairReadsAsTheReplacementCharacter) {
+  struct Case {
+    std::string bytes, text;
+  };
+  for (const Case& c : {
+           Case{R"(["\ud800", "\uDC00x", "\ud83d\ude00", "\\ud800", "\u00e9", "\ud800\u0041"])",
+                R"(["\ufffd", "\ufffdx", "\ud83d\ude00", "\\ud800", "\u00e9", "\ufffd\u0041"])"},
+           {R"({"\ud83d": "\"\ud800"})", R"({"\ufffd": "\"\ufffd"})"},
+           {R"("\ud800\ud800\udc00")", R"("\ufffd\ud800\udc00")"},
+           {R"("\ud8)", R"("\ud8)"},
+       }) {
+    SCOPED_TRACE(c.bytes);
+    const auto mended = MendJson(c.bytes);
+    EXPECT_EQ(mended.Text, c.text);
+    EXPECT_EQ(mended.Mends.size(), c.text == c.bytes ? 0U : 1U);
+  }
+}
+
 TEST(JsonTextTest, WhatFollowsTheFirstDocumentIsLeftOut) {
   struct Case {
     std::string bytes, text;

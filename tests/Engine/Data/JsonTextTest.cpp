@@ -17,7 +17,7 @@ std::string Replaced(int count) {
   return text;
 }
 
-TEST(JsonTextTest, EachByteThatStartsNoUtf8ReadsAsTheReplacementCharacterAndTheRestStays) {
+TEST(JsonTextTest, EachStrayByteOrEscapedHalfOfASurrogatePairReadsAsTheReplacementCharacter) {
   struct Case {
     std::string bytes, text;
   };
@@ -28,21 +28,8 @@ TEST(JsonTextTest, EachByteThatStartsNoUtf8ReadsAsTheReplacementCharacterAndTheR
            {"\"\xE2\x82\"", "\"" + Replaced(2) + "\""},
            // An overlong form, a surrogate and a code point past the last.
            {"\"\xC0\xAF\xED\xA0\x80\xF4\x90\x80\x80\"", "\"" + Replaced(9) + "\""},
-       }) {
-    SCOPED_TRACE(c.bytes);
-    const auto mended = MendJson(c.bytes);
-    EXPECT_EQ(mended.Text, c.text);
-    EXPECT_EQ(mended.Mends.size(), c.text == c.bytes ? 0U : 1U);
-  }
-}
-
-TEST(JsonTextTest, AnEscapeOfHalfASurrogatePairReadsAsTheReplacementCharacter) {
-  struct Case {
-    std::string bytes, text;
-  };
-  for (const Case& c : {
-           Case{R"(["\ud800", "\uDC00x", "\ud83d\ude00", "\\ud800", "\u00e9", "\ud800\u0041"])",
-                R"(["\ufffd", "\ufffdx", "\ud83d\ude00", "\\ud800", "\u00e9", "\ufffd\u0041"])"},
+           {R"(["\ud800", "\uDC00x", "\ud83d\ude00", "\\ud800", "\u00e9", "\ud800\u0041"])",
+            R"(["\ufffd", "\ufffdx", "\ud83d\ude00", "\\ud800", "\u00e9", "\ufffd\u0041"])"},
            {R"({"\ud83d": "\"\ud800"})", R"({"\ufffd": "\"\ufffd"})"},
            {R"("\ud800\ud800\udc00")", R"("\ufffd\ud800\udc00")"},
            {R"("\ud8)", R"("\ud8)"},

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "Support/EngineTest.h"
@@ -47,13 +48,57 @@ TEST_F(PlayerRecordTest, ASaveIsWrittenBackMemberForMemberAndAnOlderOneLoadsWith
   EXPECT_EQ(Serialize(older), WithKit(""));
 }
 
-TEST_F(PlayerRecordTest, ADamagedSaveIsRefusedOrTidied) {
+TEST_F(PlayerRecordTest, ADamagedSaveIsRefusedOnlyWhenItIsNoObjectAndOtherwiseTidied) {
   Player player;
-  EXPECT_THROW(Deserialize(R"({"SessionInventory":{}})", player), JsonError);
-  EXPECT_THROW(Deserialize(R"({"Settings":{"MasterVolume":{"Value":1}}})", player), JsonError);
+  EXPECT_THROW(Deserialize("[]", player), JsonError);
 
   Deserialize(R"({"GlobalInventory":{"items":{"Gem":{"Amount":-5},"Hole":null}}})", player);
   EXPECT_EQ(Serialize(player.GlobalInventory), R"({"items":{"Gem":{"ItemId":"Gem","Amount":0}}})");
+}
+
+TEST_F(PlayerRecordTest, AMissingOrNullRequiredMemberCostsOnlyTheMemberAroundIt) {
+  using Json = nlohmann::ordered_json;
+  struct Case {
+    const char* member;
+    std::optional<Json> damage;  ///< None: the member is taken out.
+    const char* named;
+    const char* costs;  ///< What reads as missing; null when another member stands in.
+  };
+  for (const Case& c : {
+           Case{"/RunKit/items", std::nullopt, "RunKit", "/RunKit"},
+           {"/RunKit/items", nullptr, "RunKit", "/RunKit"},
+           {"/GlobalInventory/items", nullptr, "GlobalInventory", "/GlobalInventory"},
+           {"/SessionInventory/items", std::nullopt, "SessionInventory", "/SessionInventory"},
+           {"/Settings/MasterVolume/value", std::nullopt, "Settings.MasterVolume.value", nullptr},
+           {"/Settings/MasterVolume/value", nullptr, "Settings.MasterVolume.value", nullptr},
+           {"/Settings/MasterVolume", Json{{"Value", nullptr}}, "Settings.MasterVolume",
+            "/Settings/MasterVolume"},
+           {"/Settings", nullptr, "Settings", "/Settings"},
+           {"/Session", nullptr, "Session", "/Session"},
+           {"/SaveTime", "2026-03-14T09:\uFFFD", "SaveTime", "/SaveTime"},
+           {"/SaveTime", nullptr, "SaveTime", "/SaveTime"},
+       }) {
+    SCOPED_TRACE(fmt::format("{} = {}", c.member, c.damage ? c.damage->dump() : "nothing"));
+    const Json::json_pointer member(c.member);
+    Json damaged = Json::parse(Save);
+    if (c.damage) {
+      damaged[member] = *c.damage;
+    } else {
+      damaged[member.parent_pointer()].erase(member.back());
+    }
+    Json missing = Json::parse(Save);
+    if (c.costs) {
+      const Json::json_pointer cost(c.costs);
+      missing[cost.parent_pointer()].erase(cost.back());
+    }
+
+    Player read;
+    EXPECT_THAT(Deserialize(damaged.dump(), read),
+                ElementsAre(StartsWith(c.named + std::string(": "))));
+    Player fresh;
+    Deserialize(missing.dump(), fresh);
+    EXPECT_EQ(Serialize(read), Serialize(fresh));
+  }
 }
 
 TEST_F(PlayerRecordTest, OneDamagedValueReadsAsMissingIsNamedAndTheRestLoads) {

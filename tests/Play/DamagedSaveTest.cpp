@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "Support/FullDisk.h"
 #include "Support/GameTest.h"
 
 namespace {
@@ -17,12 +18,17 @@ class DamagedSaveTest : public GameTest {
  protected:
   DamagedSaveTest() { UseLevels({TestLevels::LoneGuard, TestLevels::LoneGuard}); }
 
-  /// From a data folder that holds nothing else, until the player has walked a few steps.
-  void PlayFromStore(const std::string& bytes) {
+  /// Closes the game, and leaves nothing else in its data folder.
+  void WriteStore(const std::string& bytes) {
     driver.reset();
     std::filesystem::remove_all(dataFolder.Path());
     std::filesystem::create_directory(dataFolder.Path());
     std::ofstream(dataFolder.Path() / "preferences.json", std::ios::binary) << bytes;
+  }
+
+  /// From a data folder that holds nothing else, until the player has walked a few steps.
+  void PlayFromStore(const std::string& bytes) {
+    WriteStore(bytes);
     StartRun();
     const Engine::Vec3 start = Playtest::PositionOf(PlayerActor());
     driver->SetKey("W", true);
@@ -37,6 +43,23 @@ class DamagedSaveTest : public GameTest {
   }
 
   nlohmann::json Store() const { return nlohmann::json::parse(ReadDataFile("preferences.json")); }
+
+  /// What a record of `Progress` keeps once a run has begun: the volume and the kit unless they
+  /// were damaged.
+  static void ExpectProgress(float volume = 0.4F, int medKits = 2) {
+    auto& player = Data().Player;
+    EXPECT_EQ(player.Gems()->Amount(), 777);
+    EXPECT_TRUE(player.StageData.StageStatus.ValueOr(1, false)) << "the Desert open";
+    EXPECT_FLOAT_EQ(player.Settings.MasterVolume.Value(), volume);
+    EXPECT_EQ(player.SessionInventory.GetItem("MedKit")->Amount(), medKits);
+  }
+
+  /// 777 gems, the Desert open, the volume at 0.4 and two med kits carried.
+  static constexpr std::string_view Progress =
+      R"({"GlobalInventory":{"items":{"Gem":{"Amount":777},"Pistol":{"Amount":1}}},)"
+      R"("Settings":{"MasterVolume":{"value":0.4,"Value":0.4}},)"
+      R"("StageData":{"StageStatus":{"0":true,"1":true}},"SaveTime":"2027-01-04T22:00:00+01:00",)"
+      R"("RunKit":{"items":{"MedKit":{"Amount":2}}}})";
 
   static std::string Nested(const std::string& open, char close) {
     constexpr int Depth = 100'000;
@@ -106,6 +129,82 @@ TEST_F(DamagedSaveTest, OneDamagedValueIsNamedAndKeptAsideAndTheRestOfTheProgres
     EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr("reads as missing: " + path + ":")));
     EXPECT_TRUE(Store()["Player.unreadable-1"] == text);
   }
+}
+
+TEST_F(DamagedSaveTest, ADamagedPartOfTheSaveCostsOnlyThatPart) {
+  std::vector<std::string> warnings;
+  const Engine::LogListener listening([&](Engine::LogLevel level, std::string_view message) {
+    if (level == Engine::LogLevel::Warning) warnings.emplace_back(message);
+  });
+  struct Case {
+    std::string_view sound, damaged;
+    const char* named;  ///< In a warning.
+    float volume;
+    int medKits;
+    bool inFile = false;  ///< The damage is done to the file's bytes rather than to the record.
+  };
+  for (const Case& c : {
+           Case{R"("RunKit":{"items":{"MedKit":{"Amount":2}}})", R"("RunKit":{})",
+                "reads as missing: RunKit: 'items' is required", 0.4F, 0},
+           {R"("RunKit":{"items":{"MedKit":{"Amount":2}}})", R"("RunKit":{"items":null})",
+            "reads as missing: RunKit:", 0.4F, 0},
+           {R"("SaveTime")", R"("SessionInventory":{},"SaveTime")",
+            "reads as missing: SessionInventory:", 0.4F, 2},
+           {R"({"value":0.4,"Value":0.4})", R"({"Value":0.4})",
+            "reads as missing: Settings.MasterVolume.value:", 0.4F, 2},
+           {R"({"value":0.4,"Value":0.4})", R"({"value":null,"Value":0.4})",
+            "reads as missing: Settings.MasterVolume.value:", 0.4F, 2},
+           {R"({"value":0.4,"Value":0.4})", R"({"value":null})",
+            "reads as missing: Settings.MasterVolume:", 1, 2},
+           {R"("Settings":{"MasterVolume":{"value":0.4,"Value":0.4}})", R"("Settings":null)",
+            "reads as missing: Settings: is null", 1, 2},
+           {"22:00:00", "22:00:\xC3", "no UTF-8", 0.4F, 2, true},
+           {"22:00:00", R"(22:00:\ud800)", "Player is mended: halves of surrogate pairs", 0.4F, 2},
+       }) {
+    SCOPED_TRACE(c.damaged);
+    std::string text(Progress);
+    if (!c.inFile) text.replace(text.find(c.sound), c.sound.size(), c.damaged);
+    std::string bytes = nlohmann::json{{"Player", text}}.dump();
+    if (c.inFile) bytes.replace(bytes.find(c.sound), c.sound.size(), c.damaged);
+    warnings.clear();
+    PlayFromStore(bytes);
+
+    ExpectProgress(c.volume, c.medKits);
+    EXPECT_THAT(warnings, testing::Contains(testing::HasSubstr(c.named)));
+    if (c.inFile) {
+      EXPECT_TRUE(ReadDataFile("preferences.unreadable-1.json") == bytes);
+    } else {
+      EXPECT_TRUE(Store()["Player.unreadable-1"] == text);
+    }
+  }
+}
+
+TEST_F(DamagedSaveTest, StrayTextOrAnOddMemberOfTheStoreCostsNothing) {
+  const std::string record(Progress);
+  const std::string sound = nlohmann::json{{"Player", record}}.dump();
+  for (const std::string& bytes :
+       {sound + "\n}garbage", sound + sound, nlohmann::json{{"Player", record + " ]"}}.dump(),
+        nlohmann::json{{"Junk", 5}, {"Player", record}}.dump()}) {
+    SCOPED_TRACE(bytes.substr(sound.size() - 10));
+    PlayFromStore(bytes);
+    ExpectProgress();
+    EXPECT_TRUE(ReadDataFile("preferences.unreadable-1.json") == bytes ||
+                Store()["Player.unreadable-1"] == record + " ]");
+  }
+}
+
+TEST_F(DamagedSaveTest, AFileKeptAsideOnAFullDiskLosesNothing) {
+  const std::string bytes = nlohmann::json{{"Junk", 5}, {"Player", Progress}}.dump();
+  WriteStore(bytes);
+  {
+    const FullDisk full;
+    Launch();
+    driver.reset();
+  }
+  EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr("Cannot save")));
+  StartRun();
+  ExpectProgress();
+  EXPECT_TRUE(ReadDataFile("preferences.unreadable-1.json") == bytes);
 }
 
 TEST_F(DamagedSaveTest, NoValueInASaveHandsOutWhatWasNeverPaid) {

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Engine/Canvas/TextLabel.h"
 #include "Engine/Scene/Scene.h"
@@ -103,6 +104,27 @@ TEST_F(FailedSaveTest, AFailedSaveIsTriedAgainBySelfEvenWhilePausedUntilTheStora
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot save")));
     Commands().ResumeGame->Execute();
   }
+}
+
+TEST_F(FailedSaveTest, ARetriedSaveLogsItsRecordOnceForAStreakOfFailures) {
+  UseLevels({TestLevels::LoneGuard, TestLevels::LoneGuard});
+  int records = 0;
+  const Engine::LogListener listening([&](Engine::LogLevel, std::string_view message) {
+    records += message.starts_with("Saved Player");
+  });
+  const auto draft = dataFolder.Path() / "preferences.json.new";
+  StartRun();
+  records = 0;
+  std::filesystem::create_directory(draft);
+  Commands().SaveGame->Execute();
+  driver->Wait(10 * SaveGame::RetryInterval);
+  EXPECT_EQ(records, 1) << "for ten tries";
+
+  std::filesystem::remove(draft);
+  driver->Wait(SaveGame::RetryInterval + 0.1F);
+  EXPECT_EQ(records, 2) << "with the one that the storage took";
+  EXPECT_EQ(Notice(), std::nullopt);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Cannot save")));
 }
 
 }  // namespace

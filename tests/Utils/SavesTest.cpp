@@ -90,8 +90,7 @@ TEST_F(SavesTest, AnUnreadableRecordGivesTheDefaultAndOutlivesTheNextSave) {
   const std::string deep = std::string(100000, '[') + std::string(100000, ']');
   for (const std::string& text : std::vector<std::string>{
            "", R"({"items":{"Gem":{"Am)", "\x01\x02", "[]", "7", "{}", R"({"items":null})",
-           R"({"items":{},"Volume":{"Value":1}})", R"({"items":{"Gem":{"Amount":1e999}}})",
-           R"({"a":)" + deep + R"(,"items":{}})"}) {
+           R"({"items":{"Gem":{"Amount":1e999}}})", R"({"a":)" + deep + R"(,"items":{}})"}) {
     SCOPED_TRACE(text.substr(0, 60));
     EXPECT_TRUE(saves.Clear().Result());
     EXPECT_EQ(ReadText(text), fallback);
@@ -128,6 +127,18 @@ TEST_F(SavesTest, ADamagedMemberReadsAsMissingIsNamedAndTheWholeTextOutlivesTheN
           {R"({"items":{"Gem":"many","Key":{"Amount":2}},"Name":"Ann"})",
            "items.Gem: expected an object",
            R"({"Name":"Ann","items":{"Key":{"Amount":2}},)" + fresh},
+          {R"({"items":{"Gem":null,"Key":{"Amount":2}}})", "items.Gem: is null",
+           R"({"Name":null,"items":{"Key":{"Amount":2}},)" + fresh},
+          {R"({"items":{},"Stages":null})", "Stages: is null",
+           R"({"Name":null,"items":{},)" + fresh},
+          {R"({"items":{},"Volume":{"Value":0.5}})",
+           "Volume.value: is missing, and another spelling stands in",
+           R"({"Name":null,"items":{},"Stages":{"0":true,"1":false},"Volume":{"value":0.5,"Value":0.5}})"},
+          {R"({"items":{},"Volume":{"value":null,"VALUE":0.5}})",
+           "Volume.value: is missing, and another spelling stands in",
+           R"({"Name":null,"items":{},"Stages":{"0":true,"1":false},"Volume":{"value":0.5,"Value":0.5}})"},
+          {R"({"items":{},"Volume":{"value":null}})", "Volume: 'value' is required",
+           R"({"Name":null,"items":{},)" + fresh},
       }) {
     SCOPED_TRACE(c.text);
     EXPECT_TRUE(saves.Clear().Result());

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 #include <memory>
 #include <system_error>
 #include <utility>
@@ -45,6 +46,17 @@ class Descriptor {
     if (fsync(number) != 0) Fail();
   }
 
+  std::string ReadAll() const {
+    std::string bytes;
+    char block[1 << 14];
+    for (ssize_t read = 1; read != 0;) {
+      read = ::read(number, block, sizeof block);
+      if (read < 0 && errno != EINTR) Fail();
+      if (read > 0) bytes.append(block, read);
+    }
+    return bytes;
+  }
+
   /// Some file systems can neither lock nor sync a folder, and saving must work there too.
   void TryLock() const { flock(number, LOCK_EX); }
   void TrySync() const { fsync(number); }
@@ -57,6 +69,20 @@ class Descriptor {
   std::filesystem::path path;
   int number;
 };
+
+/// Writes the bytes beside the file, then puts them in its place.
+void StoreInPlace(const std::filesystem::path& file, std::string_view bytes,
+                  const std::function<void()>& beforeReplacing) {
+  const std::filesystem::path draft = file.string() + ".new";
+  try {
+    Descriptor(draft, O_WRONLY | O_CREAT | O_TRUNC).WriteDurably(bytes);
+    if (beforeReplacing) beforeReplacing();
+    std::filesystem::rename(draft, file);
+  } catch (const std::system_error&) {
+    unlink(draft.c_str());
+    throw;
+  }
+}
 
 }  // namespace
 
@@ -81,22 +107,26 @@ std::optional<std::string> KeyNamed(const std::string& name) {
   return SDL_GetScancodeName(key);
 }
 
-void ReplaceFile(const std::filesystem::path& file, std::string_view bytes) {
+void ReplaceFile(const std::filesystem::path& file, std::string_view bytes,
+                 const std::function<void()>& beforeReplacing) {
   const std::filesystem::path folderPath = std::filesystem::absolute(file).parent_path();
   std::filesystem::create_directories(folderPath);
   const Descriptor folder(folderPath, O_RDONLY | O_DIRECTORY);
   // Two running copies of the game would otherwise write into the same draft.
   folder.TryLock();
 
-  const std::filesystem::path draft = file.string() + ".new";
-  try {
-    Descriptor(draft, O_WRONLY | O_CREAT | O_TRUNC).WriteDurably(bytes);
-    std::filesystem::rename(draft, file);
-  } catch (const std::system_error&) {
-    unlink(draft.c_str());
-    throw;
-  }
+  StoreInPlace(file, bytes, beforeReplacing);
   folder.TrySync();
+}
+
+void KeepCopy(const std::filesystem::path& file, const std::filesystem::path& copy) {
+  // A second link takes no room, so a full disk rarely stops it.
+  if (link(file.c_str(), copy.c_str()) == 0) return;
+  if (errno != EPERM && errno != EXDEV && errno != EMLINK && errno != ENOTSUP && errno != ENOSYS) {
+    throw std::system_error(errno, std::generic_category(), copy.string());
+  }
+  // Some file systems have no links.
+  StoreInPlace(copy, Descriptor(file, O_RDONLY).ReadAll(), {});
 }
 
 TerminalSilence::TerminalSilence() : terminal(dup(STDERR_FILENO)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,7 +20,13 @@ std::optional<std::string> KeyNamed(const std::string& name);
 
 /// Gives a file new bytes, so that it holds the old or the new ones whenever the program or the
 /// machine stops. Makes its folder if need be. Throws a `std::system_error` that names the file.
-void ReplaceFile(const std::filesystem::path& file, std::string_view bytes);
+/// `beforeReplacing` runs once the new bytes are stored beside the file, and may still fail it.
+void ReplaceFile(const std::filesystem::path& file, std::string_view bytes,
+                 const std::function<void()>& beforeReplacing = {});
+
+/// Gives a file's bytes a second name that outlives the first one being replaced. Throws a
+/// `std::system_error`, and leaves nothing under the new name, when it cannot.
+void KeepCopy(const std::filesystem::path& file, const std::filesystem::path& copy);
 
 /// While it lives, whatever is written to the standard error stream is dropped.
 class TerminalSilence {

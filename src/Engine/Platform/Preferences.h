@@ -13,7 +13,8 @@
 namespace Engine {
 
 /// Texts under keys, kept between runs in "preferences.json" in the data folder. The file is read
-/// when the store is first used. One that cannot be read is renamed, never overwritten.
+/// when the store is first used. One that cannot be read in full, or only after mending, keeps a
+/// name of its own when the first write replaces it.
 class Preferences final : public System {
  public:
   static Preferences& Get() { return GetSystem<Preferences>(); }

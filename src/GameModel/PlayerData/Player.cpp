@@ -3,11 +3,13 @@
 #include <optional>
 #include <string_view>
 
+#include "Utils/EngineUtils/Saves/DateTime.h"
 #include "Utils/EngineUtils/Saves/SavedMembers.h"
 
 namespace GameModel::PlayerData {
 
 using Utils::EngineUtils::Saves::SavedMembers;
+namespace DateTime = Utils::EngineUtils::Saves::DateTime;
 
 namespace {
 
@@ -45,6 +47,10 @@ void Player::DescribeSaved(SavedMembers& members) {
   members.Member("Session", Session);
   members.Member("SessionInventory", SessionInventory);
   members.Member("SaveTime", SaveTime);
+  if (members.Reading() && !DateTime::IsDate(SaveTime)) {
+    members.Reject("SaveTime", "is no date");
+    SaveTime = DateTime::MinValue;
+  }
   NullableText(members, "Version", Version);
   NullableText(members, "SystemLang", SystemLang);
   members.Member("MaxLevel", MaxLevel);

@@ -1,13 +1,21 @@
 #include "Engine/Platform/Preferences.h"
 
+#include <sys/ptrace.h>
+#include <sys/syscall.h>
+#include <sys/user.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <set>
 #include <string>
+
+#include <fmt/format.h>
 
 #include "Engine/Core/Application.h"
 #include "Support/EngineTest.h"
@@ -19,6 +27,64 @@ using namespace Engine;
 using testing::AnyOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+#if defined(__x86_64__)
+/// How a save is cut short at one of its steps.
+enum class Strike { Kill, FullDisk };
+
+/// Whether this system lets a process trace its child.
+bool Traceable() {
+  const pid_t child = fork();
+  if (child == 0) _exit(ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0 ? 0 : 1);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+/// Runs the save in a child process that stops at each system call, and strikes it at its
+/// `step`th: a kill there, or that call failing as on a full disk. False when the save ends first.
+bool StrikeAt(int step, Strike strike, const std::function<void()>& save) {
+  const pid_t child = fork();
+  if (child == 0) {
+    if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(1);
+    raise(SIGSTOP);
+    save();
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+  // Only calls that store something can meet a full disk; the others pass.
+  const std::set<long> storing = {SYS_write,    SYS_pwrite64,  SYS_fsync,  SYS_fdatasync,
+                                  SYS_openat,   SYS_link,      SYS_linkat, SYS_rename,
+                                  SYS_renameat, SYS_renameat2, SYS_mkdir,  SYS_mkdirat};
+  user_regs_struct registers{};
+  for (int call = 0; call < step;) {
+    // Each call stops the child twice: as it begins and as it returns.
+    for (int stop = 0; stop < 2; ++stop) {
+      ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
+      waitpid(child, &status, 0);
+      if (WIFEXITED(status) || WIFSIGNALED(status)) return false;
+      ptrace(PTRACE_GETREGS, child, nullptr, &registers);
+      const bool counts = strike == Strike::Kill || storing.contains(registers.orig_rax);
+      if (stop == 0 && counts && ++call == step) break;
+    }
+  }
+  if (strike == Strike::FullDisk) {
+    registers.orig_rax = -1;  // The call is skipped, and answers that there is no room.
+    ptrace(PTRACE_SETREGS, child, nullptr, &registers);
+    ptrace(PTRACE_SYSCALL, child, nullptr, nullptr);
+    waitpid(child, &status, 0);
+    registers.rax = -ENOSPC;
+    ptrace(PTRACE_SETREGS, child, nullptr, &registers);
+    ptrace(PTRACE_DETACH, child, nullptr, nullptr);
+  } else {
+    kill(child, SIGKILL);
+  }
+  waitpid(child, &status, 0);
+  return true;
+}
+#endif
 
 /// Each new `Preferences` reads the file as the next run of the game would.
 class PreferencesTest : public EngineTest {
@@ -64,6 +130,13 @@ TEST_F(PreferencesTest, EveryUnreadableFileIsKeptUnderANameOfItsOwn) {
   }
 }
 
+TEST_F(PreferencesTest, AFolderInThePlaceOfTheFileIsMovedAside) {
+  std::filesystem::create_directory(file);
+  EXPECT_TRUE(Save("new"));
+  EXPECT_TRUE(std::filesystem::is_directory(dataFolder.Path() / "preferences.unreadable-1.json"));
+  EXPECT_EQ(Preferences().Find("Player"), "new");
+}
+
 TEST_F(PreferencesTest, TheTextsBesideAValueOfTheWrongTypeSurvive) {
   std::ofstream(file) << R"({"Other": 5, "Player": "rich"})";
 
@@ -71,6 +144,39 @@ TEST_F(PreferencesTest, TheTextsBesideAValueOfTheWrongTypeSurvive) {
   EXPECT_EQ(Preferences().Find("Player"), "rich");
   EXPECT_THAT(Read("preferences.unreadable-1.json"), HasSubstr("Other"));
 }
+
+#if defined(__x86_64__)
+TEST_F(PreferencesTest, AKillOrAFullDiskAtAnyStepOfASaveThatKeepsAFileAsideLosesNothing) {
+  if (!Traceable()) GTEST_SKIP() << "This system lets no process trace another.";
+  const std::string unread = R"({"Junk": 5, "Player": "old"})";
+  for (const Strike strike : {Strike::Kill, Strike::FullDisk}) {
+    int steps = 0;
+    for (int step = 1;; ++step) {
+      std::filesystem::remove_all(dataFolder.Path());
+      std::filesystem::create_directory(dataFolder.Path());
+      std::ofstream(file) << unread;
+      const bool struck = StrikeAt(step, strike, [] {
+        Preferences store;
+        store.Set("Player", "new");
+        static_cast<void>(store.Flush());
+      });
+      if (!struck) break;
+      SCOPED_TRACE(
+          fmt::format("{} at call {}", strike == Strike::Kill ? "a kill" : "a full disk", step));
+      ++steps;
+
+      std::multiset<std::string> kept;
+      for (const auto& entry : std::filesystem::directory_iterator(dataFolder.Path())) {
+        if (entry.path().filename() != "preferences.json")
+          kept.insert(Read(entry.path().filename()));
+      }
+      EXPECT_TRUE(Read("preferences.json") == unread || kept.count(unread) == 1);
+      EXPECT_THAT(Preferences().Find("Player"), AnyOf("old", "new"));
+    }
+    EXPECT_GT(steps, 3);
+  }
+}
+#endif
 
 TEST_F(PreferencesTest, KeepingATextAsideNeverReplacesOrRepeatsAnEarlierOne) {
   Preferences store;

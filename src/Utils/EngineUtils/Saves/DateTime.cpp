@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <regex>
 
 namespace Utils::EngineUtils::Saves::DateTime {
 
@@ -15,6 +16,12 @@ std::string Now() {
   const std::tm local = fmt::localtime(system_clock::to_time_t(wholeSeconds));
   std::string text = fmt::format("{0:%Y-%m-%dT%H:%M:%S}.{1:07}{0:%z}", local, ticks);
   return text.insert(text.size() - 2, ":");
+}
+
+bool IsDate(std::string_view text) {
+  static const std::regex Form(
+      R"([0-9]{4}-[0-9]{2}-[0-9]{2}T[0-9]{2}:[0-9]{2}:[0-9]{2}(\.[0-9]{1,7})?(Z|[+-][0-9]{2}:[0-9]{2})?)");
+  return std::regex_match(text.begin(), text.end(), Form);
 }
 
 }  // namespace Utils::EngineUtils::Saves::DateTime

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <type_traits>
 
+#include "Engine/Data/JsonText.h"
 #include "Utils/StringExtensions/StringUtils.h"
 
 namespace Utils::EngineUtils::Saves {
@@ -71,13 +72,16 @@ double ExpectNumberWithin(const JsonValue& json) {
 
 }  // namespace
 
-JsonValue JsonValue::Parse(std::string_view text, const SerializerSettings& settings) {
+JsonValue JsonValue::Parse(std::string_view text, const SerializerSettings& settings,
+                           std::vector<std::string>* mends) {
+  const Engine::MendedJson mended = Engine::MendJson(text);
+  if (mends) mends->insert(mends->end(), mended.Mends.begin(), mended.Mends.end());
   const auto limitDepth = [&](int depth, LibraryJson::parse_event_t, LibraryJson&) {
     if (depth > settings.MaxDepth) throw JsonError("the text is nested too deep");
     return true;
   };
   try {
-    return FromLibrary(LibraryJson::parse(text, limitDepth));
+    return FromLibrary(LibraryJson::parse(mended.Text, limitDepth));
   } catch (const LibraryJson::exception& failure) {
     throw JsonError(failure.what());
   }

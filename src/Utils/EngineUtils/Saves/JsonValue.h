@@ -23,8 +23,11 @@ struct JsonValue {
   using Array = std::vector<JsonValue>;
   using Object = std::vector<Member>;
 
+  /// Bytes that are no UTF-8 read as U+FFFD, and what follows the document is left out; each
+  /// such mend is added to `mends` where it is given.
   static JsonValue Parse(std::string_view text,
-                         const SerializerSettings& settings = CustomContractResolver::Settings);
+                         const SerializerSettings& settings = CustomContractResolver::Settings,
+                         std::vector<std::string>* mends = nullptr);
   /// The number with the float's shortest digits: 0.1, not 0.10000000149. It must be finite.
   static JsonValue FromFloat(float number);
 

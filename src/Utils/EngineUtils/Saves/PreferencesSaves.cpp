@@ -6,6 +6,7 @@
 #include <exception>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/Preferences.h"
@@ -35,14 +36,16 @@ Task<bool> PreferencesSaves::ReadRecord(std::string key, RecordReader reader) {
   Log::Warning(fmt::format("Loaded {}:\n {}", key, text.value_or("")));
   try {
     if (!text) throw JsonError("nothing is stored");
-    const JsonValue json = JsonValue::Parse(*text, settings);
+    std::vector<std::string> mends;
+    const JsonValue json = JsonValue::Parse(*text, settings, &mends);
+    for (const std::string& mend : mends) Log::Warning(fmt::format("{} is mended: {}", key, mend));
     if (json.IsNull()) co_return false;
     const SavedMembers::Damages damages = reader(json);
     for (const std::string& damage : damages) {
       Log::Warning(fmt::format("A member of {} reads as missing: {}", key, damage));
     }
     // The record will soon be saved without what could not be read.
-    if (!damages.empty()) Preferences::Get().KeepAside(key);
+    if (!damages.empty() || !mends.empty()) Preferences::Get().KeepAside(key);
     co_return true;
   } catch (const std::exception& failure) {
     Log::Warning(fmt::format("Cannot read {}: {}", key, failure.what()));
@@ -52,8 +55,15 @@ Task<bool> PreferencesSaves::ReadRecord(std::string key, RecordReader reader) {
 }
 
 Task<bool> PreferencesSaves::UpdateRecord(std::string key, std::string json) {
-  Log::Warning(fmt::format("Saved {}:\n {}", key, json));
-  return CreateRecord(std::move(key), std::move(json));
+  // A write that fails is tried again every few seconds; the record of its first try is enough
+  // for the log, and the one that ends the streak.
+  const bool failing = LastWriteFailure() != WriteFailure::None;
+  const auto logRecord = [&] { Log::Warning(fmt::format("Saved {}:\n {}", key, json)); };
+  if (!failing) logRecord();
+  Preferences::Get().Set(key, json);
+  const bool stored = Preferences::Get().Flush();
+  if (failing && stored) logRecord();
+  co_return stored;
 }
 
 Task<bool> PreferencesSaves::Delete(std::string key) {

@@ -3,8 +3,11 @@
 #include <fmt/format.h>
 
 #include "Utils/Conversion/ConversionUtils.h"
+#include "Utils/StringExtensions/StringUtils.h"
 
 namespace Utils::EngineUtils::Saves {
+
+namespace StringUtils = StringExtensions::StringUtils;
 
 void SavedMembers::KeyFromText(const std::string& text, int& key) {
   const auto number = Conversion::ConversionUtils::TryParseInt(text);
@@ -12,10 +15,15 @@ void SavedMembers::KeyFromText(const std::string& text, int& key) {
   key = *number;
 }
 
-void SavedMembers::RequirePresent(std::string_view name, const JsonValue* member) const {
-  if (!member || member->IsNull()) {
-    throw MissingMember(fmt::format("'{}' is required", reading->Into(name).path));
+void SavedMembers::RequirePresent(std::string_view name, const JsonValue* member) {
+  if (!Present(member)) throw MissingMember(fmt::format("'{}' is required", name));
+}
+
+const JsonValue* SavedMembers::OtherSpelling(std::string_view name) const {
+  for (const auto& [key, member] : stored->AsObject()) {
+    if (key != name && Present(&member) && StringUtils::EqualsIgnoreCase(key, name)) return &member;
   }
+  return nullptr;
 }
 
 void SavedMembers::Reject(std::string_view name, std::string_view reason) const {

@@ -30,10 +30,13 @@ namespace Utils::EngineUtils::Saves {
 /// empties a text or an optional, but never removes an object, and a null item of a map or list is
 /// dropped, so that nobody meets an empty pointer later.
 ///
-/// One damaged value costs only itself: a member of the wrong kind, or out of its range, is read
-/// as if the text lacked it, and is listed among the damages; so is an item of a map or a list,
-/// which is then left out. Only a required member that is missing or null, or a text that is no
-/// object where a record stands at its top, fails the whole reading.
+/// One damaged value costs only itself: a member of the wrong kind, out of its range, or null where
+/// no null belongs, is read as if the text lacked it, and is listed among the damages; so is an
+/// item of a map or a list, which is then left out. A required member that is missing or null costs
+/// the smallest member around it that is not required itself. Only a text that is no object where
+/// a record stands at its top fails the whole reading, and so does a required member that the top
+/// record lacks. Required members come first in a record, so that one that is missing leaves the
+/// record untouched.
 class SavedMembers {
  public:
   /// What could not be read, one line for each member, by its path: "Session.Hearts: expected a
@@ -52,18 +55,25 @@ class SavedMembers {
     }
   }
 
-  /// A text in which this member is missing or null cannot be read.
+  /// A record in which this member is missing or null reads as missing.
   template <class T>
   void Required(std::string_view name, T& value) {
     if (stored) RequirePresent(name, stored->Find(name));
-    Member(name, value);
+    ReadRequired(name, value);
   }
 
-  /// The same, for a member whose name differs from another's only in case.
+  /// The same, for a member whose name differs from another's only in case. Where the text lacks
+  /// this spelling, a member that is spelled otherwise stands in for it, and the damage is named.
   template <class T>
   void RequiredAsSpelled(std::string_view name, T& value) {
-    if (stored) RequirePresent(name, stored->FindExactly(name));
-    Member(name, value);
+    if (stored && !Present(stored->FindExactly(name))) {
+      const JsonValue* standIn = OtherSpelling(name);
+      RequirePresent(name, standIn);
+      Reject(name, "is missing, and another spelling stands in");
+      ReadMember(*standIn, value, reading->Into(name), Need::Required);
+    } else {
+      ReadRequired(name, value);
+    }
   }
 
   /// True while the record is being read, for one that tidies itself up afterwards.
@@ -94,7 +104,7 @@ class SavedMembers {
     std::string path;
   };
 
-  /// A required member is missing: this fails the whole reading, however deep it lies.
+  /// A required member is missing: this costs the member around it that is not required itself.
   class MissingMember : public JsonError {
    public:
     using JsonError::JsonError;
@@ -106,21 +116,37 @@ class SavedMembers {
   template <class T>
   static void FromJson(const JsonValue& json, T& value, const Place& place);
 
+  template <class T>
+  void ReadRequired(std::string_view name, T& value) {
+    if (stored) {
+      ReadMember(*stored->Find(name), value, reading->Into(name), Need::Required);
+    } else {
+      Member(name, value);
+    }
+  }
+
+  enum class Need { Optional, Required };
+
   /// False when the value could not be read, and is as it was. Each failure is caught where it
   /// happens, before the value has been touched, so nothing is left half read.
   template <class T>
-  static bool ReadMember(const JsonValue& json, T& value, const Place& place) {
-    return Attempt(place, [&] { FromJson(json, value, place); });
+  static bool ReadMember(const JsonValue& json, T& value, const Place& place,
+                         Need need = Need::Optional) {
+    return Attempt(
+        place, [&] { FromJson(json, value, place); }, need);
   }
 
-  /// Notes a failure of the step among the damages, but for one that fails the whole reading.
+  /// Notes a failure of the step among the damages, but for a missing member inside a required
+  /// one, which costs what lies around both.
   template <class Step>
-  static bool Attempt(const Place& place, Step step) {
+  static bool Attempt(const Place& place, Step step, Need need = Need::Optional) {
     try {
       step();
       return true;
-    } catch (const MissingMember&) {
-      throw;
+    } catch (const MissingMember& failure) {
+      if (need == Need::Required) throw;
+      place.damages->push_back(place.path + ": " + failure.what());
+      return false;
     } catch (const JsonError& failure) {
       place.damages->push_back(place.path + ": " + failure.what());
       return false;
@@ -135,7 +161,10 @@ class SavedMembers {
   static void KeyFromText(const std::string& text, std::string& key) { key = text; }
   static void KeyFromText(const std::string& text, int& key);
 
-  void RequirePresent(std::string_view name, const JsonValue* member) const;
+  static bool Present(const JsonValue* member) { return member && !member->IsNull(); }
+  /// While reading: the first member that is not null and whose name differs only in case.
+  const JsonValue* OtherSpelling(std::string_view name) const;
+  static void RequirePresent(std::string_view name, const JsonValue* member);
 
   JsonValue::Object* written;
   const JsonValue* stored;
@@ -190,7 +219,7 @@ void SavedMembers::FromJson(const JsonValue& json, T& value, const Place& place)
       value = std::move(read);
     }
   } else if (json.IsNull()) {
-    return;
+    throw JsonError("is null");
   } else if constexpr (SavedRecord<T>) {
     json.AsObject();
     SavedMembers members(nullptr, &json, &place);
@@ -208,7 +237,6 @@ template <class Collection>
 void SavedMembers::ReadItems(const JsonValue& json, Collection& items, const Place& place) {
   if constexpr (requires { typename Collection::mapped_type; }) {
     for (const auto& [name, member] : json.AsObject()) {
-      if (member.IsNull()) continue;
       const Place itemPlace = place.Into(name);
       typename Collection::key_type key{};
       typename Collection::mapped_type item{};
@@ -219,7 +247,6 @@ void SavedMembers::ReadItems(const JsonValue& json, Collection& items, const Pla
   } else {
     const auto& elements = json.AsArray();
     for (std::size_t index = 0; index < elements.size(); ++index) {
-      if (elements[index].IsNull()) continue;
       typename Collection::value_type item{};
       if (!ReadMember(elements[index], item, place.Into(std::to_string(index)))) continue;
       if constexpr (requires { items.Add(item); }) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Animation/ClipPlayer.h"
+#include "Engine/Rendering/Drawables/MeshRenderer.h"
 #include "Engine/Scene/SceneObject.h"
 #include "GameModel/Actors/AI.h"
 #include "GameModel/Game/GameData.h"
@@ -61,6 +62,15 @@ int SessionAmount(std::string_view itemId) {
 }
 
 Vec3 PositionOf(const Actor& actor) { return actor.GetTransform().Position(); }
+
+float HeightOf(const Actor& actor) {
+  float top = PositionOf(actor).y;
+  for (const auto& body :
+       actor.Object().GetComponentsInChildren<SkinnedMeshRenderer>(Among::Active)) {
+    top = std::max(top, body->Top());
+  }
+  return top - PositionOf(actor).y;
+}
 
 float HealthOf(const Actor& actor) {
   return actor.Attributes ? Durability_Health(actor.Attributes).ValueOr(0) : 0;

@@ -58,41 +58,52 @@ Vec3 RagDollController::FallPush() const {
   constexpr float Shove = 3;
   const Transform& self = GetTransform();
   const Vec3 back = -self.Forward();
-  if (RoomToFall(back) >= BodyLength) return back * Nudge;
+  const float length = BodyLength();
+  if (RoomToFall(back, length) >= length) return back * Nudge;
   Vec3 freest = back;
   float room = 0;
   for (const Vec3 way : {self.Forward(), -self.Right(), self.Right()}) {
-    const float free = RoomToFall(way);
+    const float free = RoomToFall(way, length);
     if (free > room) std::tie(freest, room) = std::tuple(way, free);
   }
   return freest * Shove;
 }
 
+float RagDollController::TorsoHeight() const {
+  return std::max(bodies.front().body->Position().y - actor->GetTransform().Position().y, 0.1F);
+}
+
+float RagDollController::BodyLength() const {
+  // Standing, his torso is at a little less than half his height.
+  constexpr float LengthPerTorsoHeight = 2.2F;
+  return TorsoHeight() * LengthPerTorsoHeight;
+}
+
 void RagDollController::TipOver(Vec3 push) {
   // The torso pushed alone folds him at the hips, and he sits down.
   const float feet = actor->GetTransform().Position().y;
-  const float torsoHeight = std::max(bodies.front().body->Position().y - feet, 0.1F);
+  const float torsoHeight = TorsoHeight();
   for (const Limb& limb : bodies) {
     limb.body->SetVelocity(push * (limb.body->Position().y - feet) / torsoHeight);
   }
 }
 
-float RagDollController::RoomToFall(Vec3 way) const {
+float RagDollController::RoomToFall(Vec3 way, float length) const {
   // Thin lines at his knees and his shoulders, at his middle and at either side: a crate or the
   // corner of a wall that catches any of them would hold him up. They start inside his capsule,
-  // which no wall can reach into.
-  constexpr std::array Heights{0.3F, 1.F};
-  constexpr std::array Sides{-0.4F, 0.F, 0.4F};
+  // which no wall can reach into. In parts of his length:
+  constexpr std::array Heights{0.15F, 0.55F};
+  constexpr std::array Sides{-0.2F, 0.F, 0.2F};
   constexpr float Thickness = 0.05F;
   const Vec3 ahead = Normalized(way * Vec3(1, 0, 1));
   const Vec3 across = glm::cross(Axis::Up, ahead);
   const Vec3 feet = actor->GetTransform().Position();
   const LayerMask blockers = BodyBlockers();
-  float room = BodyLength;
+  float room = length;
   std::array<RaycastHit, 8> buffer;
   for (const float height : Heights) {
     for (const float side : Sides) {
-      const Ray line{feet + Axis::Up * height + across * side, ahead};
+      const Ray line{feet + (Axis::Up * height + across * side) * length, ahead};
       for (const RaycastHit& hit :
            Physics::SphereCastAll(line, Thickness, room, blockers, buffer)) {
         if (hit.Collider->IsTrigger()) continue;

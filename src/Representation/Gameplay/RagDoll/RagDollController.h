@@ -34,9 +34,6 @@ class RagDollController final : public ActorEffectView {
     Engine::Quat restRotation;
   };
 
-  /// From his feet to the top of his head, and so the room that he takes lying down, in metres.
-  static constexpr float BodyLength = 1.9F;
-
   void OnLink() override;
   void OnWake() override { CheckDeath(); }
   void OnActorEffect(std::string_view effectId) override { CheckDeath(effectId); }
@@ -46,8 +43,14 @@ class RagDollController final : public ActorEffectView {
   Engine::Vec3 FallPush() const;
   /// Sets every limb moving as if the whole body turned about his feet, the torso at this speed.
   void TipOver(Engine::Vec3 push);
-  /// How far he can fall that way before his body meets something it cannot pass through.
-  float RoomToFall(Engine::Vec3 way) const;
+  /// How far the torso stands above his feet: in a fall, the speeds of the limbs are reckoned by
+  /// it.
+  float TorsoHeight() const;
+  /// From his feet to the top of his head, and so the room that he takes lying down, in metres.
+  float BodyLength() const;
+  /// How far, up to his length, he can fall that way before his body meets something it cannot
+  /// pass through.
+  float RoomToFall(Engine::Vec3 way, float length) const;
   Engine::LayerMask BodyBlockers() const;
 
   void SetKinematic(bool kinematic);

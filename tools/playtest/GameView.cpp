@@ -64,12 +64,17 @@ int SessionAmount(std::string_view itemId) {
 Vec3 PositionOf(const Actor& actor) { return actor.GetTransform().Position(); }
 
 float HeightOf(const Actor& actor) {
-  float top = PositionOf(actor).y;
+  const float feet = PositionOf(actor).y;
+  float top = feet;
   for (const auto& body :
        actor.Object().GetComponentsInChildren<SkinnedMeshRenderer>(Among::Active)) {
-    top = std::max(top, body->Top());
+    if (body->Enabled()) top = std::max(top, body->Top());
   }
-  return top - PositionOf(actor).y;
+  // A cone's paint is a mesh of the moment, and no part of a body.
+  for (const auto& part : actor.Object().GetComponentsInChildren<MeshRenderer>(Among::Active)) {
+    if (part->Enabled() && part->GetModel()) top = std::max(top, part->WorldBounds().Max().y);
+  }
+  return top - feet;
 }
 
 float HealthOf(const Actor& actor) {

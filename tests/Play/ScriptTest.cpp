@@ -104,6 +104,26 @@ LevelEndChecker:
   }
 }
 
+TEST_F(ScriptTest, StateTellsHowHighTheDrawnBodyOfEachActorReaches) {
+  UseLevels({TestLevels::LoneGuard});
+  StartRun();
+  const auto heightOf = [](const Json& state, std::string_view type) {
+    for (const Json& actor : state["actors"]) {
+      if (actor["type"] == type) return actor["height"].get<double>();
+    }
+    ADD_FAILURE() << "no " << type;
+    return 0.0;
+  };
+  const Json standing = Run("state");
+  EXPECT_THAT(heightOf(standing, "PistolGunner"),
+              testing::AllOf(testing::Gt(1.6), testing::Lt(2.1)));
+
+  Data().Level.Enemies().at(0)->ApplyEffect(
+      "Damage", Runtime::Behaviours::MakeDamagePacket(Data().Configs, 1e4F, 1e4F));
+  Run("wait 3");
+  EXPECT_LT(heightOf(Run("state"), "PistolGunner"), 0.9);
+}
+
 TEST_F(ScriptTest, TheSameSeedAndScriptGiveTheSameStateWhetherOrNotAFrameIsDrawn) {
   const auto play = [this](bool draw) {
     std::filesystem::remove(dataFolder.Path() / "preferences.json");

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Engine/Animation/ClipPlayer.h"
+#include "Engine/Rendering/Drawables/MeshRenderer.h"
 #include "Engine/Scene/SceneObject.h"
 #include "GameModel/Actors/AI.h"
 #include "GameModel/Game/GameData.h"
@@ -61,6 +62,20 @@ int SessionAmount(std::string_view itemId) {
 }
 
 Vec3 PositionOf(const Actor& actor) { return actor.GetTransform().Position(); }
+
+float HeightOf(const Actor& actor) {
+  const float feet = PositionOf(actor).y;
+  float top = feet;
+  for (const auto& body :
+       actor.Object().GetComponentsInChildren<SkinnedMeshRenderer>(Among::Active)) {
+    if (body->Enabled()) top = std::max(top, body->Top());
+  }
+  // A cone's paint is a mesh of the moment, and no part of a body.
+  for (const auto& part : actor.Object().GetComponentsInChildren<MeshRenderer>(Among::Active)) {
+    if (part->Enabled() && part->GetModel()) top = std::max(top, part->WorldBounds().Max().y);
+  }
+  return top - feet;
+}
 
 float HealthOf(const Actor& actor) {
   return actor.Attributes ? Durability_Health(actor.Attributes).ValueOr(0) : 0;

@@ -35,6 +35,8 @@ std::string CurrentLevelId();
 int SessionAmount(std::string_view itemId);
 
 Engine::Vec3 PositionOf(const Actor& actor);
+/// How far the top of its drawn body stands above its feet, in metres.
+float HeightOf(const Actor& actor);
 /// These give 0 or the empty text for an actor that has no such thing.
 float HealthOf(const Actor& actor);
 float MaxHealthOf(const Actor& actor);

@@ -44,6 +44,7 @@ Json Describe(const Actor& actor) {
   return {{"id", actor.Id()},
           {"type", actor.ActorTypeId()},
           {"position", {Rounded(position.x), Rounded(position.y), Rounded(position.z)}},
+          {"height", Rounded(HeightOf(actor))},
           {"health", Rounded(HealthOf(actor))},
           {"alert", Rounded(AlertOf(actor))},
           {"aiState", AiStateOf(actor)},

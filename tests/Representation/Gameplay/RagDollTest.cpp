@@ -4,6 +4,8 @@
 
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Rendering/Drawables/MeshRenderer.h"
+#include "Engine/Scene/SceneObject.h"
 #include "Representation/Gameplay/RagDoll/RagdollOperations.h"
 #include "Runtime/Behaviours/Body/Aiming.h"
 #include "Support/GameplayTest.h"
@@ -38,6 +40,21 @@ class RagDollTest : public GameplayTest {
   static RigidBody& Torso(const Actor& actor) {
     return actor.Object().Find("Torso")->RequireComponent<RigidBody>();
   }
+
+  /// His torso is low and within 30 degrees of level: he neither stands, nor sits, nor leans.
+  static bool LiesDown(const Actor& actor) {
+    const Transform& torso = Torso(actor).GetTransform();
+    return torso.Position().y < 0.55F && std::abs(torso.Up().y) < 0.5F;
+  }
+
+  /// Walks him sideways for a moment, so that he dies in mid-stride.
+  void Stride(Actor& guard, float heading, int frames) {
+    guard.RemoveEffect("EnemyAI");
+    const float sideways = glm::radians(heading + 90);
+    guard.Input->Input2D(GameModel::InputModel::Movement2D)
+        .SetValue(Vec2(std::sin(sideways), std::cos(sideways)) * 0.3F);
+    RunFrames(frames);
+  }
 };
 
 TEST_F(RagDollTest, ABodyFallsSettlesOnTheFloorAndIsLeftLying) {
@@ -69,6 +86,51 @@ TEST_F(RagDollTest, ABodyFallsSettlesOnTheFloorAndIsLeftLying) {
       EXPECT_GT(limb->WorldBounds().Min().y, -0.08F) << limb->Name();
     }
   }
+}
+
+TEST_F(RagDollTest, EveryGuardLiesDownWhateverStandsAroundHim) {
+  // The wall runs along x from 7 to 13, and its face is 0.4 behind z = 0.
+  struct Spot {
+    const char* name;
+    float x, heading;
+  };
+  const Spot spots[] = {{"in the open", -5, 0},
+                        {"with his back to the wall", 8, 0},
+                        {"at the end of the wall", 7, 45},
+                        {"facing the wall", 10, 180},
+                        {"with his side to the wall", 12, 90}};
+  int frames = 0;
+  for (const char* name :
+       {"PistolGunner", "Shotgunner", "Grenadier", "Minigunner", "NinjaGunner", "BarrierGunner"}) {
+    for (const Spot& spot : spots) {
+      for (const bool striding : {false, true}) {
+        SCOPED_TRACE(fmt::format("{} {}{}", name, spot.name, striding ? " in mid-stride" : ""));
+        Actor& guard = SpawnActor(name, {spot.x, 0, 0}, spot.heading);
+        guard.GetEffect<Runtime::Behaviours::Aiming>()->AimAngle = spot.heading;
+        RunFrames(20);
+        if (striding) Stride(guard, spot.heading, 12 + frames++ % 20);
+        Hit(guard, 1e6F);
+        Run(3);
+        EXPECT_TRUE(LiesDown(guard));
+        EXPECT_TRUE(Torso(guard).IsKinematic());
+        guard.Object().Destroy();
+        RunFrames(2);
+      }
+    }
+  }
+}
+
+TEST_F(RagDollTest, ABodyStillFallingWhenAnotherEffectComesFallsItsTwoSecondsFromThen) {
+  Actor& guard = SpawnActor("PistolGunner", {0, 0, 3});
+  RunFrames(2);
+  Hit(guard, 1e6F);
+  Run(1.5F);
+  guard.ApplyEffect("Reload");
+  Run(0.7F);
+  EXPECT_FALSE(Torso(guard).IsKinematic());
+  Run(1.4F);
+  EXPECT_TRUE(Torso(guard).IsKinematic());
+  EXPECT_TRUE(LiesDown(guard));
 }
 
 TEST_F(RagDollTest, AnExplosionThrowsWhomItKillsAndPassesOverTheLimbsOfTheLiving) {

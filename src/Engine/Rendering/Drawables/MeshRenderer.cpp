@@ -1,6 +1,8 @@
 #include "Engine/Rendering/Drawables/MeshRenderer.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <limits>
 #include <string>
 
 #include "Engine/Rendering/DrawList.h"
@@ -74,6 +76,21 @@ Bounds SkinnedMeshRenderer::WorldBounds() const {
     bounds = United(bounds, Transformed(part, bones[i]->LocalToWorld()));
   }
   return bounds;
+}
+
+float SkinnedMeshRenderer::Top() const {
+  float top = -std::numeric_limits<float>::infinity();
+  for (std::size_t i = 0; i < bones.size(); ++i) {
+    if (!bones[i]) continue;
+    const Mat4 placement = bones[i]->LocalToWorld();
+    const Model::Section& section = *GetModel()->Sections[i];
+    for (const Mesh* mesh : {&section.Solid, &section.Translucent}) {
+      for (const Vertex& vertex : mesh->Shape().Vertices) {
+        top = std::max(top, (placement * Vec4(vertex.Position, 1)).y);
+      }
+    }
+  }
+  return top;
 }
 
 void SkinnedMeshRenderer::Draw(DrawList& list) const {

@@ -60,6 +60,8 @@ class SkinnedMeshRenderer final : public ModelRenderer {
   bool UpdateWhenOffscreen = false;
 
   Bounds WorldBounds() const override;
+  /// The height of its highest drawn point, as the bones hold the model now.
+  float Top() const;
   void Draw(DrawList& list) const override;
   void Describe(MemberTable& members) override;
 

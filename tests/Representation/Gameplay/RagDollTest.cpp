@@ -1,10 +1,13 @@
 #include <algorithm>
 #include <array>
+#include <limits>
+#include <string_view>
 #include <vector>
 
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Rendering/Drawables/MeshRenderer.h"
+#include "Engine/Rendering/Models/Model.h"
 #include "Engine/Scene/SceneObject.h"
 #include "Representation/Gameplay/RagDoll/RagdollOperations.h"
 #include "Runtime/Behaviours/Body/Aiming.h"
@@ -47,6 +50,22 @@ class RagDollTest : public GameplayTest {
     return torso.Position().y < 0.55F && std::abs(torso.Up().y) < 0.5F;
   }
 
+  /// The lowest point of what his skin draws on that bone.
+  static float LowestDrawn(const Actor& actor, std::string_view bone) {
+    float lowest = std::numeric_limits<float>::infinity();
+    for (const auto& skin : actor.Object().GetComponentsInChildren<SkinnedMeshRenderer>()) {
+      if (!skin->Enabled()) continue;
+      const Mat4 placement = actor.Object().Find(bone)->GetTransform().LocalToWorld();
+      for (const auto& section : skin->GetModel()->Sections) {
+        if (section->Bone != bone) continue;
+        for (const Vertex& vertex : section->Solid.Shape().Vertices) {
+          lowest = std::min(lowest, (placement * Vec4(vertex.Position, 1)).y);
+        }
+      }
+    }
+    return lowest;
+  }
+
   /// Walks him sideways for a moment, so that he dies in mid-stride.
   void Stride(Actor& guard, float heading, int frames) {
     guard.RemoveEffect("EnemyAI");
@@ -85,6 +104,20 @@ TEST_F(RagDollTest, ABodyFallsSettlesOnTheFloorAndIsLeftLying) {
     for (const auto& limb : Torso(guard).Object().GetComponentsInChildren<Collider>()) {
       EXPECT_GT(limb->WorldBounds().Min().y, -0.08F) << limb->Name();
     }
+  }
+}
+
+TEST_F(RagDollTest, LegsLyingOnTheirBacksStayAboveTheFloor) {
+  for (const char* name : {"PistolGunner", "Minigunner", "JungleBoss"}) {
+    SCOPED_TRACE(name);
+    Actor& guard = SpawnActor(name, {-5, 0, 4});
+    RunFrames(2);
+    Hit(guard, 1e6F);
+    Run(3);
+    ASSERT_GT(Torso(guard).GetTransform().Forward().y, 0.9F) << "on his back";
+    for (const char* leg : {"LeftLeg", "RightLeg"}) EXPECT_GT(LowestDrawn(guard, leg), -0.05F);
+    guard.Object().Destroy();
+    RunFrames(2);
   }
 }
 
